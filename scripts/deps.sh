@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Tolvane needs. "deps.sh build" for building and running,
+# "deps.sh test" adds the tools of the test suite. Installs only what is missing.
+set -euo pipefail
+
+build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev
+    qt6-tools-dev-tools qt6-qpa-plugins libsqlite3-dev sqlite3 libxcb1-dev libcanberra-dev libjpeg-dev
+    libcurl4-openssl-dev libsodium-dev libgtest-dev libbenchmark-dev fonts-noto-cjk
+    fonts-wqy-microhei sound-theme-freedesktop libasound2 dbus)
+test_packages=(clang libclang-rt-14-dev xvfb xauth openbox trayer xdotool x11-utils imagemagick
+    fonts-dejavu-core python3 procps)
+
+wanted=("${build_packages[@]}")
+if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi
+
+missing=()
+for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
