@@ -1,0 +1,30 @@
+#pragma once
+// Every operation the programs ask of the desktop session, in one interface: the Linux
+// implementation talks to the system, the recording fake of the tests only writes down the calls.
+// Window-level operations (shape, opacity, stacking) take Qt widgets and live in windowing.h.
+#include <filesystem>
+#include <string>
+
+namespace tlv {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Opens a file or an address with the desktop's default handler. Failures are silent.
+    virtual void openDocument(const std::string& pathOrUrl) = 0;
+    // Starts a program detached, without arguments and without waiting. Failures are silent.
+    virtual void startProgram(const std::filesystem::path& program) = 0;
+    // Asks the session manager to power off (true) or reboot (false). Failures are silent.
+    virtual void shutdownComputer(bool powerOff) = 0;
+    // Adds or removes the entry that starts the program with the desktop session.
+    virtual void setAutostart(bool enabled, const std::filesystem::path& program) = 0;
+    // Opens or closes the CD tray door; errors are ignored.
+    virtual void setCdDoor(bool open) = 0;
+};
+
+// The platform the program runs on; tests install a fake.
+Platform& platform();
+void setPlatform(Platform* platform); // nullptr restores the Linux implementation
+
+} // namespace tlv
