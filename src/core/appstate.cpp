@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 namespace tlv {
+
+bool isnewicon = true;
+
 namespace {
 std::filesystem::path theAppPath;
 Database* theDatabase = nullptr;

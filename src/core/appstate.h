@@ -17,4 +17,7 @@ void setAppPath(std::filesystem::path path);
 Database& database();
 void setDatabase(Database* db);
 
+// True while the tray date tip must be (re)built at the next hover over the tray icon.
+extern bool isnewicon;
+
 } // namespace tlv

@@ -16,6 +16,8 @@ public:
     virtual bool windowExists(WindowKey key) const = 0;
     // Sets the opacity (0..255) of an existing window without re-creating it.
     virtual void setWindowOpacity(WindowKey key, int opacity) = 0;
+    // At exit: stores the place of every existing window in curuser, in the exit order.
+    virtual void storePlaces() = 0;
 };
 
 } // namespace tlv
