@@ -1,0 +1,48 @@
+#include "core/dialogs.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+namespace tlv {
+namespace {
+std::function<bool(const QString&)> messageHook;
+} // namespace
+
+void setMessageHook(std::function<bool(const QString& text)> hook) { messageHook = std::move(hook); }
+
+void showMessage(QWidget* parent, const QString& text) {
+    if (messageHook) {
+        messageHook(text);
+        return;
+    }
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"), shown, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool askYesNo(QWidget* parent, const QString& text) {
+    if (messageHook) return messageHook(text);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tolvane"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void makeFixedDialog(QWidget* dialog) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setFixedSize(dialog->size());
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect area = screen->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
+
+} // namespace tlv

@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers every dialog of the program shares.
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tlv {
+
+// The program's message box: title "Tolvane", an OK button, "\r" in the text breaks the line.
+void showMessage(QWidget* parent, const QString& text);
+// Yes / No question; true for Yes.
+bool askYesNo(QWidget* parent, const QString& text);
+// Fixed size, title bar with a close box only, centred on the screen.
+void makeFixedDialog(QWidget* dialog);
+void centreOnScreen(QWidget* window);
+
+// Tests answer message boxes without showing them: the hook gets each text and returns the answer
+// (true = Yes / OK). Pass an empty function to show real boxes again.
+void setMessageHook(std::function<bool(const QString& text)> hook);
+
+} // namespace tlv

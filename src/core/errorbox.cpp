@@ -1,0 +1,35 @@
+#include "core/errorbox.h"
+
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <exception>
+
+namespace tlv {
+
+void showErrorBox(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tolvane"), text, QMessageBox::Ok);
+    box.exec();
+}
+
+TolvaneApplication::TolvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TolvaneApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showErrorBox(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showErrorBox(QStringLiteral("未知错误"));
+    }
+    return false;
+}
+
+void selectX11Platform() {
+    if (std::getenv("QT_QPA_PLATFORM")) return;
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    bool wayland = (session && std::string_view(session) == "wayland") || std::getenv("WAYLAND_DISPLAY");
+    if (wayland && std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+} // namespace tlv

@@ -1,0 +1,20 @@
+#pragma once
+// The one place where errors no feature handles end up: the general error box shows the error's
+// own text, the action in progress is abandoned and the program goes on.
+#include <QApplication>
+
+namespace tlv {
+
+void showErrorBox(const QString& text);
+
+class TolvaneApplication : public QApplication {
+public:
+    TolvaneApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// On a Wayland session the program runs through XWayland: Wayland clients may not place, stack
+// or click-through their own windows. Call before the application object exists.
+void selectX11Platform();
+
+} // namespace tlv

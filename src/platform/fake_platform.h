@@ -1,0 +1,25 @@
+#pragma once
+// The tests' platform: writes every call down as one line of text and touches nothing.
+#include "platform/platform.h"
+
+#include <string>
+#include <vector>
+
+namespace tlv {
+
+class FakePlatform final : public Platform {
+public:
+    std::vector<std::string> calls;
+
+    void openDocument(const std::string& pathOrUrl) override { calls.push_back("open " + pathOrUrl); }
+    void startProgram(const std::filesystem::path& program) override {
+        calls.push_back("start " + program.string());
+    }
+    void shutdownComputer(bool powerOff) override { calls.push_back(powerOff ? "poweroff" : "reboot"); }
+    void setAutostart(bool enabled, const std::filesystem::path& program) override {
+        calls.push_back(std::string(enabled ? "autostart on " : "autostart off ") + program.string());
+    }
+    void setCdDoor(bool open) override { calls.push_back(open ? "cd open" : "cd close"); }
+};
+
+} // namespace tlv

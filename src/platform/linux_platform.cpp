@@ -1,0 +1,88 @@
+#include "platform/linux_platform.h"
+
+#include "core/listfile.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QProcess>
+#include <QString>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <linux/cdrom.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace tlv {
+namespace fs = std::filesystem;
+
+void LinuxPlatform::openDocument(const std::string& pathOrUrl) {
+    // An argument list, never a shell: the text cannot become a command.
+    QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromStdString(pathOrUrl)});
+}
+
+void LinuxPlatform::startProgram(const fs::path& program) {
+    QProcess::startDetached(QString::fromStdString(program.string()), {});
+}
+
+void LinuxPlatform::shutdownComputer(bool powerOff) {
+    // Not interactive: without the right to power off, logind refuses and the machine keeps running.
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.login1.Manager"),
+        powerOff ? QStringLiteral("PowerOff") : QStringLiteral("Reboot"));
+    call << false;
+    QDBusConnection::systemBus().asyncCall(call);
+}
+
+fs::path LinuxPlatform::autostartEntry() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    fs::path base;
+    if (config && *config == '/') {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home ? home : "/tmp") / ".config";
+    }
+    return base / "autostart" / "tolvane.desktop";
+}
+
+std::string LinuxPlatform::autostartText(const fs::path& program) {
+    std::string quoted = "\"";
+    for (char c : program.string()) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    quoted += '"';
+    return "[Desktop Entry]\nType=Application\nName=Tolvane\nExec=" + quoted +
+           "\nX-GNOME-Autostart-enabled=true\nTerminal=false\n";
+}
+
+void LinuxPlatform::setAutostart(bool enabled, const fs::path& program) {
+    fs::path entry = autostartEntry();
+    if (enabled) {
+        fs::create_directories(entry.parent_path());
+        writeFileAtomically(entry, autostartText(program));
+    } else {
+        std::error_code ignored;
+        fs::remove(entry, ignored);
+    }
+}
+
+void LinuxPlatform::setCdDoor(bool open) {
+    int fd = ::open("/dev/cdrom", O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return;
+    ::ioctl(fd, open ? CDROMEJECT : CDROMCLOSETRAY);
+    ::close(fd);
+}
+
+namespace {
+LinuxPlatform linuxPlatform;
+Platform* currentPlatform = &linuxPlatform;
+} // namespace
+
+Platform& platform() { return *currentPlatform; }
+void setPlatform(Platform* p) { currentPlatform = p ? p : &linuxPlatform; }
+
+} // namespace tlv

@@ -1,0 +1,22 @@
+#pragma once
+// The desktop operations on a Linux session: xdg-open, detached starts, systemd-logind, XDG autostart
+// entries and the CD-ROM ioctls.
+#include "platform/platform.h"
+
+namespace tlv {
+
+class LinuxPlatform final : public Platform {
+public:
+    void openDocument(const std::string& pathOrUrl) override;
+    void startProgram(const std::filesystem::path& program) override;
+    void shutdownComputer(bool powerOff) override;
+    void setAutostart(bool enabled, const std::filesystem::path& program) override;
+    void setCdDoor(bool open) override;
+
+    // $XDG_CONFIG_HOME/autostart/tolvane.desktop (~/.config when unset).
+    static std::filesystem::path autostartEntry();
+    // The entry's text; Exec quotes the path as the desktop entry format asks.
+    static std::string autostartText(const std::filesystem::path& program);
+};
+
+} // namespace tlv

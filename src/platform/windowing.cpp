@@ -1,0 +1,124 @@
+#include "platform/windowing.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdlib>
+
+namespace tlv {
+
+namespace {
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
+    const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    free(reply);
+    return atom;
+}
+
+// Waits for the first exposure of a window, then marks it transparent for input.
+class ClickThroughOnExpose : public QObject {
+public:
+    explicit ClickThroughOnExpose(QWindow* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+            window_->setFlag(Qt::WindowTransparentForInput, true);
+            window_->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> window_;
+};
+
+} // namespace
+
+Qt::WindowFlags floatingWindowFlags(WindowLevel level) {
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+    flags |= level == WindowLevel::topmost ? Qt::WindowStaysOnTopHint : Qt::WindowStaysOnBottomHint;
+    return flags;
+}
+
+void keepOutOfTaskbar(QWidget* window) {
+    xcb_connection_t* c = x11Connection();
+    if (!c || !window) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 2> skip{internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                         internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    if (state == XCB_ATOM_NONE) return;
+    // The window is not mapped yet: the window manager reads the property when it maps it, and
+    // Qt merges its own stacking states into what is already there.
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, skip.size(), skip.data());
+    xcb_flush(c);
+}
+
+void makeClickThrough(QWidget* window) {
+    if (!window) return;
+    window->winId();
+    QWindow* handle = window->windowHandle();
+    if (!handle) return;
+    if (handle->isExposed())
+        handle->setFlag(Qt::WindowTransparentForInput, true);
+    else
+        new ClickThroughOnExpose(handle); // owned by the window, removes itself when done
+}
+
+void setWindowAlpha(QWidget* window, int opacity) {
+    if (!window) return;
+    window->setWindowOpacity(qBound(0, opacity, 255) / 255.0);
+    if (xcb_connection_t* c = x11Connection()) xcb_flush(c);
+}
+
+void setWindowShape(QWidget* window, const QRegion& shape) {
+    if (!window) return;
+    if (shape.isEmpty())
+        window->clearMask();
+    else
+        window->setMask(shape);
+}
+
+void installFontSubstitutions() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
+    const QStringList mono{QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Micro Hei Mono"),
+                           QStringLiteral("Noto Sans CJK SC")};
+    // Faces of Chinese and Western Windows desktops as skins name them, in both spellings.
+    const char* const proportional[] = {
+        "宋体", "新宋体", "黑体", "微软雅黑", "楷体", "楷体_GB2312", "仿宋", "仿宋_GB2312", "隶书", "幼圆",
+        "华文细黑", "华文黑体", "华文楷体", "华文宋体", "华文中宋", "华文仿宋", "华文彩云", "华文琥珀",
+        "华文隶书", "华文行楷", "华文新魏", "方正舒体", "方正姚体", "SimSun", "NSimSun", "SimHei",
+        "Microsoft YaHei", "KaiTi", "KaiTi_GB2312", "FangSong", "FangSong_GB2312", "LiSu", "YouYuan",
+        "Tahoma", "Arial", "Arial Black", "Verdana", "Times New Roman", "Georgia", "Trebuchet MS",
+        "Comic Sans MS", "Impact", "MS Sans Serif", "MS Serif", "Microsoft Sans Serif", "Segoe UI",
+        "System", "MS Shell Dlg", "MS Shell Dlg 2"};
+    const char* const fixed[] = {"Courier New", "Courier", "Fixedsys", "Terminal", "Lucida Console",
+                                 "Consolas"};
+    for (const char* face : proportional) QFont::insertSubstitutions(QString::fromUtf8(face), sans);
+    for (const char* face : fixed) QFont::insertSubstitutions(QString::fromUtf8(face), mono);
+}
+
+} // namespace tlv

@@ -1,0 +1,34 @@
+#pragma once
+// Window-level desktop operations for the floating windows and tips: stacking, taskbar entry,
+// click-through, opacity, shape, and the fonts that skins name. On X11 through Qt's xcb platform;
+// on other Qt platforms (offscreen tests) the X-only steps do nothing.
+#include <QRegion>
+#include <Qt>
+
+class QWidget;
+
+namespace tlv {
+
+// Where a floating window lies in the stack: below all normal windows, or above them.
+enum class WindowLevel { desktop, topmost };
+
+// Flags of a borderless floating window at the given level.
+Qt::WindowFlags floatingWindowFlags(WindowLevel level);
+
+// Keeps the window out of the taskbar and the pager. Call before the window is first shown.
+void keepOutOfTaskbar(QWidget* window);
+
+// Lets clicks and moves fall through to whatever lies below. Takes effect once the window is
+// shown and exposed: set earlier, some window managers keep an input frame that eats the clicks.
+void makeClickThrough(QWidget* window);
+
+// Opacity 0..255. Visible only where a compositor honours it.
+void setWindowAlpha(QWidget* window, int opacity);
+
+// An empty region removes the shape: the whole rectangle shows.
+void setWindowShape(QWidget* window, const QRegion& shape);
+
+// Maps the Windows face names that skins use onto fonts installed here. Call once at start-up.
+void installFontSubstitutions();
+
+} // namespace tlv

@@ -1,0 +1,170 @@
+# Shared helpers of the end-to-end tests: a private X server with a window manager and a tray host,
+# a temporary copy of the program folder, and ways to drive Tolvane as a person would.
+# Source it, call e2e_setup, and everything started is ended by PID when the script exits.
+set -euo pipefail
+
+E2E_PIDS=()
+E2E_TMP=""
+E2E_SHOTS="${E2E_SHOTS:-}"
+
+e2e_cleanup() {
+    local pid
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    [ -n "$E2E_TMP" ] && rm -rf "$E2E_TMP"
+}
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    e2e_shot "failure" || true
+    exit 1
+}
+
+# Waits up to $1 seconds for the command in the remaining arguments to succeed.
+e2e_wait_for() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.2
+    done
+}
+
+e2e_free_display() {
+    local n
+    for n in $(seq 140 199); do
+        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+            echo ":$n"
+            return
+        fi
+    done
+    return 1
+}
+
+# Xvfb + openbox + trayer, a temporary HOME and a copy of the program folder in $E2E_APP.
+e2e_setup() {
+    : "${TOLVANE_DIST:?TOLVANE_DIST must name the built program folder}"
+    trap e2e_cleanup EXIT
+    E2E_TMP=$(mktemp -d /tmp/tolvane-e2e.XXXXXX)
+    export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/.config"
+    export XDG_RUNTIME_DIR="$E2E_TMP/run"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$E2E_TMP/asound.conf"
+    export ALSA_CONFIG_PATH="$E2E_TMP/asound.conf"
+    unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+    export QT_QPA_PLATFORM=xcb
+
+    E2E_APP="$E2E_TMP/app"
+    cp -a "$TOLVANE_DIST" "$E2E_APP"
+
+    DISPLAY=$(e2e_free_display) || e2e_fail "no free X display"
+    export DISPLAY
+    Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -s 0 >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 10 xdpyinfo || e2e_fail "Xvfb did not start"
+    openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || e2e_fail "openbox did not start"
+    trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+        --transparent false >"$E2E_TMP/trayer.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 10 sh -c 'xwininfo -root -tree | grep -q "\"panel\""' || e2e_fail "trayer did not start"
+}
+
+# Starts the program of the temporary folder; its PID is in $E2E_TOLVANE.
+e2e_start_tolvane() {
+    (cd / && exec "$E2E_APP/tolvane" >"$E2E_TMP/tolvane.log" 2>&1) &
+    E2E_TOLVANE=$!
+    E2E_PIDS+=("$E2E_TOLVANE")
+}
+
+# Waits for the program to end by itself and checks its exit code.
+e2e_wait_exit() {
+    local want=${1:-0} code=0
+    local end=$((SECONDS + 15))
+    while kill -0 "$E2E_TOLVANE" 2>/dev/null; do
+        [ $SECONDS -ge $end ] && e2e_fail "tolvane did not end"
+        sleep 0.2
+    done
+    wait "$E2E_TOLVANE" || code=$?
+    [ "$code" -eq "$want" ] || e2e_fail "tolvane ended with $code, expected $want: $(cat "$E2E_TMP/tolvane.log")"
+}
+
+# The X id of the visible window with this exact title.
+e2e_window() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+e2e_wait_window() {
+    e2e_wait_for "${2:-10}" sh -c "xdotool search --onlyvisible --name '^$1\$' | grep -q ." ||
+        e2e_fail "window \"$1\" did not appear"
+    e2e_window "$1"
+}
+
+# Clicks at a point given in the window's own coordinates.
+e2e_click_in() {
+    local win=$1 x=$2 y=$3 button=${4:-1}
+    local info ax ay
+    # xwininfo's absolute corner is right under reparenting window managers.
+    info=$(xwininfo -id "$win")
+    ax=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+    ay=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+    xdotool mousemove $((ax + x)) $((ay + y)) click "$button"
+    sleep 0.3
+}
+
+# The tray icon: a docked child of trayer's panel at least 16 pixels square (trayer keeps a 1 x 1
+# window of its own there).
+e2e_tray_icon() {
+    xwininfo -root -tree | awk '
+        done { next }
+        /"panel"/ { depth = match($0, /[^ ]/); inpanel = 1; next }
+        inpanel {
+            if (match($0, /[^ ]/) <= depth) { done = 1; next }
+            if (match($0, /[0-9]+x[0-9]+[+-]/)) {
+                split(substr($0, RSTART, RLENGTH - 1), size, "x")
+                if (size[1] >= 16 && size[2] >= 16) { print $1; done = 1 }
+            }
+        }'
+}
+
+e2e_has_tray_icon() { [ -n "$(e2e_tray_icon)" ]; }
+
+e2e_wait_tray_icon() {
+    e2e_wait_for "${1:-10}" e2e_has_tray_icon ||
+        e2e_fail "the tray icon did not appear"
+    e2e_tray_icon
+}
+
+# Opens the tray menu with a right click on the icon.
+e2e_open_tray_menu() {
+    local icon
+    icon=$(e2e_tray_icon)
+    [ -n "$icon" ] || e2e_fail "no tray icon"
+    e2e_click_in "$icon" 10 10 3
+    sleep 0.5
+}
+
+# Presses keys in order, a little apart so menus can follow.
+e2e_keys() {
+    local k
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.15
+    done
+}
+
+e2e_shot() {
+    [ -n "$E2E_SHOTS" ] || return 0
+    mkdir -p "$E2E_SHOTS"
+    import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true
+}
+
+e2e_sql() {
+    sqlite3 "$E2E_APP/data/table.db" "$1"
+}
