@@ -3,6 +3,7 @@
 #include "core/artwork.h"
 #include "core/errorbox.h"
 #include "core/tdm.h"
+#include "platform/linux_platform.h"
 
 int main(int argc, char** argv) {
     tlv::selectX11Platform();
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tolvane");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(tlv::programIcon());
+
+    tlv::LinuxPlatform linuxPlatform;
+    tlv::setPlatform(&linuxPlatform);
 
     tlv::Tdm dm;
     if (!dm.StartUp()) return dm.exitCode();

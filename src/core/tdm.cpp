@@ -63,7 +63,7 @@ Tdm::Tdm() : pop_(std::make_unique<TFormpop>()) {
 }
 
 Tdm::~Tdm() {
-    setDatabase(nullptr);
+    if (ADOConnection1) setDatabase(nullptr);
     if (signalPipe[0] >= 0) {
         std::signal(SIGTERM, SIG_DFL);
         std::signal(SIGHUP, SIG_DFL);
@@ -98,7 +98,7 @@ void Tdm::openDatabase() {
 }
 
 void Tdm::AutoLogin() {
-    if (auto user = FindAutoLoginUser(*ADOConnection1)) {
+    if (auto user = FindAutoLoginUser(database())) {
         curuser.name = user->name;
         curuser.ID = user->id;
         islogin = true;
@@ -110,7 +110,7 @@ void Tdm::AutoLogin() {
 }
 
 void Tdm::LoadUserSettings() {
-    StoredSettings stored = ReadUserSettings(*ADOConnection1, curuser.ID);
+    StoredSettings stored = ReadUserSettings(database(), curuser.ID);
     // The login set ID and name; everything else comes from the row.
     stored.user.ID = curuser.ID;
     stored.user.name = curuser.name;
@@ -152,9 +152,9 @@ std::array<FuFlags, kWindowCount> Tdm::flagsFromMenu() const {
 }
 
 void Tdm::SaveNow() {
-    if (!ADOConnection1 || curuser.ID == 0) return;
+    if (curuser.ID == 0) return;
     if (WindowHost* host = pop_->windowHost()) host->storePlaces();
-    SaveUserSettings(*ADOConnection1, curuser, flagsFromMenu());
+    SaveUserSettings(database(), curuser, flagsFromMenu());
 }
 
 void Tdm::Close() {
@@ -163,7 +163,7 @@ void Tdm::Close() {
     if (WindowHost* host = pop_->windowHost()) host->storePlaces();
     if (TrayIcon1) TrayIcon1->hide();
     try {
-        if (ADOConnection1) SaveUserSettings(*ADOConnection1, curuser, flagsFromMenu());
+        if (curuser.ID != 0) SaveUserSettings(database(), curuser, flagsFromMenu());
     } catch (const std::exception& e) {
         showErrorBox(QString::fromUtf8(e.what()));
     }
@@ -171,7 +171,7 @@ void Tdm::Close() {
 }
 
 void Tdm::switchUser() {
-    ClearAutoLogin(*ADOConnection1, curuser.ID);
+    ClearAutoLogin(database(), curuser.ID);
     QThread::msleep(1000);
     platform().startProgram(apppath() / "tolvane");
     Close();

@@ -77,12 +77,4 @@ void LinuxPlatform::setCdDoor(bool open) {
     ::close(fd);
 }
 
-namespace {
-LinuxPlatform linuxPlatform;
-Platform* currentPlatform = &linuxPlatform;
-} // namespace
-
-Platform& platform() { return *currentPlatform; }
-void setPlatform(Platform* p) { currentPlatform = p ? p : &linuxPlatform; }
-
 } // namespace tlv

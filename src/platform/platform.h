@@ -23,8 +23,9 @@ public:
     virtual void setCdDoor(bool open) = 0;
 };
 
-// The platform the program runs on; tests install a fake.
+// The platform the program runs on: main installs the Linux implementation, tests a fake.
+// Asking before one is installed throws std::logic_error.
 Platform& platform();
-void setPlatform(Platform* platform); // nullptr restores the Linux implementation
+void setPlatform(Platform* platform);
 
 } // namespace tlv

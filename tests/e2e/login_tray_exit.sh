@@ -31,7 +31,7 @@ e2e_click_in "$login" 175 144
 xdotool type --delay 40 "SECRET1"
 e2e_click_in "$login" 100 175
 e2e_shot login-filled
-xdotool key Return
+e2e_click_in "$login" 130 206
 e2e_wait_tray_icon 15 >/dev/null
 e2e_open_tray_menu
 e2e_shot tray-menu

@@ -1,0 +1,16 @@
+#include "core/system.h"
+
+#include "core/appstate.h"
+#include "core/settings.h"
+#include "platform/platform.h"
+
+namespace tlv {
+
+bool ShutdownComputer(bool shutdown) {
+    platform().shutdownComputer(shutdown);
+    return true;
+}
+
+void ApplyAutoRun(Database& db) { platform().setAutostart(ReadIsRun(db), apppath() / "tolvane"); }
+
+} // namespace tlv

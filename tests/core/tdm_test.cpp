@@ -1,0 +1,167 @@
+// The data module and the tray menu: settings reach the menu and the windows, timers follow the
+// settings, the window items ask the frame for the right windows, and exit writes everything back.
+#include "core/appstate.h"
+#include "core/dialogs.h"
+#include "core/settings.h"
+#include "core/tdm.h"
+#include "core/traymenu.h"
+#include "core/users.h"
+#include "fake_window_host.h"
+#include "platform/fake_platform.h"
+#include "support/program_folder.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tlv;
+
+class TdmTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempProgramFolder> folder;
+    std::unique_ptr<Tdm> dm;
+    test::FakeWindowHost host;
+    FakePlatform fakePlatform;
+    bool answerYes = true;
+
+    TFormpop& pop() { return *dm->pop(); }
+
+    // Creates a user, applies column values to its row and logs it in.
+    void login(const char* update = nullptr) {
+        int id = CreateUser(folder->db(), apppath(), "tester", std::nullopt, {2026, 12, 12});
+        if (update) folder->db().exec(std::string("update tableuser set ") + update);
+        curuser.ID = id;
+        curuser.name = "tester";
+        dm->LoadUserSettings();
+        dm->ApplyTimers();
+    }
+    int column(const char* name) {
+        auto st = folder->db().prepare(std::string("select ") + name + " from tableuser");
+        st.step();
+        return st.integer(name);
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<test::TempProgramFolder>();
+        setPlatform(&fakePlatform);
+        fakePlatform.calls.clear();
+        answerYes = true;
+        setMessageHook([this](const QString&) { return answerYes; });
+        dm = std::make_unique<Tdm>();
+        host = test::FakeWindowHost();
+        dm->setWindowHost(&host);
+    }
+    void cleanup() {
+        dm.reset();
+        setMessageHook({});
+        setPlatform(nullptr);
+        folder.reset();
+    }
+
+    void freshUserShowsNothingAndStartsTheDefaultTimers() {
+        login();
+        QVERIFY(host.calls.isEmpty());
+        QVERIFY(dm->Timerbao.isActive());
+        QVERIFY(dm->Timereye.isActive());
+        QVERIFY(dm->timeruse.isActive());
+        QVERIFY(dm->Timertip.isActive());
+        QVERIFY(!dm->Timerpaper.isActive());
+        QVERIFY(pop().isChecked("npaperstop"));
+        QCOMPARE(dm->Timerpaper.interval(), 5 * 60000);
+        for (const auto& w : kWindows) QCOMPARE(pop().checkedTouStep(w.key), 10);
+    }
+
+    void timersFollowTheSettings() {
+        login("bao = 'wu', iseye = 0, ispapershowing = 1, papermin = 0, papersec = 30");
+        QVERIFY(!dm->Timerbao.isActive());
+        QVERIFY(!dm->Timereye.isActive());
+        QVERIFY(dm->Timerpaper.isActive());
+        QCOMPARE(dm->Timerpaper.interval(), 30000);
+        QVERIFY(pop().isChecked("npaperplay"));
+        QVERIFY(!pop().isChecked("npaperstop"));
+    }
+
+    void zeroWallpaperIntervalNeverTicks() {
+        login("ispapershowing = 1, papermin = 0, papersec = 0");
+        QVERIFY(!dm->Timerpaper.isActive());
+        QVERIFY(pop().isChecked("npaperplay"));
+    }
+
+    void storedFlagsReachTheMenuAndShownWindowsAreCreatedInOrder() {
+        login("isfumonshow = 1, isfuclockshow = 1, isfuclockmouse = 1, isfupapertop = 1, fucputou = 0");
+        QCOMPARE(host.calls, QStringList({"create clock", "create mon"}));
+        QVERIFY(pop().isMouse(WindowKey::clock));
+        QVERIFY(pop().isTop(WindowKey::paper));
+        QVERIFY(!pop().isShown(WindowKey::wea));
+        QCOMPARE(pop().checkedTouStep(WindowKey::cpu), 0); // outside 1..10: nothing checked
+    }
+
+    void windowItemsAskTheFrame() {
+        login("isfuclockshow = 1");
+        host.calls.clear();
+        pop().click("nweamouse"); // hidden: only the mark flips
+        QVERIFY(pop().isMouse(WindowKey::wea));
+        pop().click("nclocktop"); // shown: re-created
+        pop().click("nclocktou50");
+        pop().click("nclockshow"); // now hidden
+        QCOMPARE(host.calls, QStringList({"destroy clock", "create clock", "opacity clock 127", "destroy clock"}));
+        QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].tou, 5);
+    }
+
+    void globalItemsTouchOnlyWhatMustChange() {
+        login("isfuclockshow = 1, isfuweashow = 1, isfuweamouse = 1");
+        host.calls.clear();
+        pop().click("N59"); // all click-through: only the clock is re-created
+        QCOMPARE(host.calls, QStringList({"destroy clock", "create clock"}));
+        for (const auto& w : kWindows) QVERIFY(pop().isMouse(w.key));
+        host.calls.clear();
+        pop().click("N5012"); // all to 50 %
+        QCOMPARE(host.calls, QStringList({"opacity clock 127", "opacity wea 127"}));
+        for (const auto& w : kWindows) {
+            QCOMPARE(pop().checkedTouStep(w.key), 5);
+            QCOMPARE(curuser.fu[windowIndex(w.key)].tou, 5);
+        }
+    }
+
+    void exitAsksAndSavesFlagsAndPlaces() {
+        login();
+        QSignalSpy exits(dm->pop(), &TFormpop::exitRequested);
+        answerYes = false;
+        pop().click("N1");
+        QCOMPARE(exits.count(), 0);
+        pop().click("nramshow");
+        pop().click("nramtou30");
+        curuser.fu[windowIndex(WindowKey::ram)] = {40, 30, 3};
+        answerYes = true;
+        pop().click("N1");
+        QCOMPARE(exits.count(), 1);
+        QVERIFY(host.calls.contains("store places"));
+        QCOMPARE(column("isfuramshow"), 1);
+        QCOMPARE(column("furamleft"), 30);
+        QCOMPARE(column("furamtop"), 40);
+        QCOMPARE(column("furamtou"), 3);
+        QCOMPARE(column("isfuclockshow"), 0);
+    }
+
+    void switchUserClearsAutoLoginAndStartsAnotherRun() {
+        login("isautologin = 1");
+        pop().click("N2");
+        QCOMPARE(column("isautologin"), 0);
+        QCOMPARE(fakePlatform.calls.back(), "start " + (apppath() / "tolvane").string());
+    }
+
+    void programItemsUseThePlatform() {
+        login();
+        pop().click("N14");
+        pop().click("N15");
+        pop().click("N34");
+        QCOMPARE(fakePlatform.calls.size(), size_t(3));
+        QCOMPARE(fakePlatform.calls[0], std::string("cd open"));
+        QCOMPARE(fakePlatform.calls[1], std::string("cd close"));
+        QCOMPARE(fakePlatform.calls[2], "start " + (apppath() / "ostrel").string());
+    }
+};
+
+QTEST_MAIN(TdmTest)
+#include "tdm_test.moc"
