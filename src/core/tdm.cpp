@@ -207,21 +207,31 @@ void Tdm::createTrayIcon() {
     watchTrayIconWidget();
 }
 
-// On XEmbed tray hosts Qt draws the icon in a small widget of its own; watching it gives the
-// hover and button-up events the date tip needs.
+// On XEmbed tray hosts Qt draws the icon in a small widget of its own, made anew whenever a tray
+// host appears; watching the application's mouse events for that widget gives the hover and
+// button-up events the date tip needs, whenever the host starts.
 void Tdm::watchTrayIconWidget() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qstrcmp(w->metaObject()->className(), "QSystemTrayIconSys") == 0) {
-            w->setMouseTracking(true);
-            w->installEventFilter(this);
-        }
+        if (isTrayIconWidget(w)) w->setMouseTracking(true);
+    qApp->installEventFilter(this);
+}
+
+bool Tdm::isTrayIconWidget(const QObject* object) {
+    return object->isWidgetType() && qstrcmp(object->metaObject()->className(), "QSystemTrayIconSys") == 0;
 }
 
 bool Tdm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Enter:
-    case QEvent::MouseMove: TrayIcon1MouseMove(); break;
-    case QEvent::MouseButtonRelease: TrayIcon1MouseUp(); break;
+    case QEvent::MouseMove:
+        if (isTrayIconWidget(watched)) TrayIcon1MouseMove();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (isTrayIconWidget(watched)) TrayIcon1MouseUp();
+        break;
+    case QEvent::Show:
+        if (isTrayIconWidget(watched)) static_cast<QWidget*>(watched)->setMouseTracking(true);
+        break;
     default: break;
     }
     return QObject::eventFilter(watched, event);

@@ -52,6 +52,7 @@ private:
     void openDatabase();
     void createTrayIcon();
     void watchTrayIconWidget();
+    static bool isTrayIconWidget(const QObject* object);
     void watchTerminationSignals();
     void onMenuItem(const QString& name);
     void onPaperPlay(bool playing);
