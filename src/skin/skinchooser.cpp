@@ -1,0 +1,242 @@
+#include "skin/skinchooser.h"
+
+#include "core/appstate.h"
+#include "core/dialogs.h"
+#include "core/settings.h"
+#include "core/traymenu.h"
+#include "skin/skinformat.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <filesystem>
+#include <system_error>
+#include <variant>
+
+namespace tlv {
+
+namespace {
+
+std::function<void()>& trayTipDestroyer() {
+    static std::function<void()> destroyTip;
+    return destroyTip;
+}
+
+constexpr int kFileNameRole = Qt::UserRole;
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The kind key stands after the point and "qs" of the extension.
+QString kindKeyOf(const QString& extension) {
+    return extension.mid(3);
+}
+
+// "*" + extension as the directory listing matches it: the name ends with the extension, letters
+// compared without regard to case.
+bool matchesExtension(const std::string& name, const std::string& extension) {
+    if (name.size() < extension.size()) return false;
+    const std::string tail = name.substr(name.size() - extension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(tail[i]) != lower(extension[i])) return false;
+    }
+    return true;
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+void setTrayTipDestroyer(std::function<void()> destroyTip) {
+    trayTipDestroyer() = std::move(destroyTip);
+}
+
+TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
+    : QDialog(parent), windows_(windows), menu_(menu) {
+    setObjectName(QStringLiteral("TFormskin"));
+    setWindowTitle(QStringLiteral("Tolvane-更换皮肤"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(440, 365);
+
+    Label1 = new QLabel(QStringLiteral("选择要更换皮肤的窗口"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(46, 29);
+    Label1->adjustSize();
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setGeometry(8, 48, 425, 117);
+
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    sbclock = addKindButton(group, 0, "sbclock", "时钟", ".qsclock");
+    sbwea = addKindButton(group, 1, "sbwea", "天气预报", ".qswea");
+    sbmon = addKindButton(group, 2, "sbmon", "日历", ".qsmon");
+    sbcpu = addKindButton(group, 3, "sbcpu", "CPU使用率", ".qscpu");
+    sbram = addKindButton(group, 4, "sbram", "内存情况", ".qsram");
+    sbdir = addKindButton(group, 5, "sbdir", "硬盘空间", ".qsdir");
+    sbcall = addKindButton(group, 6, "sbcall", "通讯录速览", ".qscall");
+    sbnote = addKindButton(group, 7, "sbnote", "便条本", ".qsnote");
+    sbinfo = addKindButton(group, 8, "sbinfo", "信息栏", ".qsinfo");
+    sblife = addKindButton(group, 9, "sblife", "生活之友", ".qslife");
+    sbpaper = addKindButton(group, 10, "sbpaper", "壁纸控制", ".qspaper");
+    sbicon = addKindButton(group, 11, "sbicon", "图标提示", ".qsicon");
+
+    Label2 = new QLabel(QStringLiteral("当前使用的皮肤:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(8, 171);
+    Label2->adjustSize();
+    labelnow = new QLabel(this);
+    labelnow->setObjectName(QStringLiteral("labelnow"));
+    labelnow->setGeometry(102, 171, 330, Label2->height());
+    QPalette green = labelnow->palette();
+    green.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    labelnow->setPalette(green);
+
+    ListView1 = new QTableWidget(0, 3, this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(8, 192, 321, 165);
+    ListView1->setHorizontalHeaderLabels(
+        {QStringLiteral("编号"), QStringLiteral("文件名"), QStringLiteral("作者")});
+    ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    ListView1->setColumnWidth(0, 50);
+    ListView1->setColumnWidth(1, 150);
+    ListView1->setColumnWidth(2, 100);
+    ListView1->verticalHeader()->hide();
+    ListView1->setShowGrid(true);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSortingEnabled(false);
+
+    btnuse = new QPushButton(QStringLiteral("使用皮肤"), this);
+    btnuse->setObjectName(QStringLiteral("btnuse"));
+    btnuse->setGeometry(349, 189, 82, 81);
+    btnuse->setAutoDefault(false);
+    connect(btnuse, &QPushButton::clicked, this, &TFormskin::btnuseClick);
+    btnclose = new QPushButton(QStringLiteral("退出"), this);
+    btnclose->setObjectName(QStringLiteral("btnclose"));
+    btnclose->setGeometry(350, 276, 82, 81);
+    btnclose->setAutoDefault(false);
+    connect(btnclose, &QPushButton::clicked, this, &QDialog::close);
+
+    makeFixedDialog(this);
+    centreOnScreen(this);
+    sbclock->setChecked(true);
+    ListKind(QStringLiteral(".qsclock"));
+}
+
+QToolButton* TFormskin::addKindButton(QButtonGroup* group, int index, const char* name, const char* caption,
+                                      const char* extension) {
+    auto* button = new QToolButton(Panel1);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromUtf8(caption));
+    button->setCheckable(true);
+    button->setAutoRaise(false);
+    const int column = index % 4;
+    const int row = index / 4;
+    button->setGeometry(8 + column * 105, 8 + row * 36, 97, 30);
+    group->addButton(button);
+    const QString ext = QString::fromLatin1(extension);
+    connect(button, &QToolButton::clicked, this, [this, ext] { ListKind(ext); });
+    return button;
+}
+
+std::optional<WindowKey> TFormskin::windowKey() const {
+    for (const WindowInfo& info : kWindows)
+        if (kindKey_ == QString::fromUtf8(info.name.data(), static_cast<qsizetype>(info.name.size())))
+            return info.key;
+    return std::nullopt; // icon: the tray date tip
+}
+
+std::string TFormskin::storedSkin() const {
+    if (const auto key = windowKey()) return SkinOf(database(), curuser.ID, *key);
+    return IconSkinOf(database(), curuser.ID);
+}
+
+void TFormskin::ListKind(const QString& extension) {
+    kindKey_ = kindKeyOf(extension);
+    ListView1->clearSelection();
+    ListView1->setRowCount(0);
+    const std::optional<SkinKind> kind = skinKindFromExtension(extension.toStdString());
+    const std::string ext = extension.toStdString();
+    const std::filesystem::path folder = apppath() / "皮肤";
+
+    int counter = 0;
+    std::error_code error;
+    // Directory order, as the listing returns it; a missing folder lists nothing.
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name == "." || name == ".." || !matchesExtension(name, ext)) continue;
+        std::error_code typeError;
+        if (it->is_directory(typeError)) continue;
+
+        ++counter;
+        const int row = ListView1->rowCount();
+        ListView1->insertRow(row);
+        ListView1->setItem(row, 0, cell(QString::number(counter), Qt::AlignLeft | Qt::AlignVCenter));
+        QTableWidgetItem* file = cell(fromStd(name), Qt::AlignCenter);
+        file->setData(kFileNameRole, QByteArray::fromStdString(name));
+        ListView1->setItem(row, 1, file);
+        ListView1->setItem(row, 2, cell(QString(), Qt::AlignCenter));
+        try {
+            if (!kind) throw SkinError::invalidStreamFormat();
+            const AnySkin skin = readAnySkin(*kind, readSkinFile(it->path()));
+            const std::string author = std::visit([](const auto& s) { return s.author; }, skin);
+            ListView1->item(row, 2)->setText(fromStd(author));
+        } catch (const std::exception& failure) {
+            // The listing stops at a file that is not a skin of this kind; its row stays authorless.
+            showMessage(this, QString::fromStdString(failure.what()));
+            return;
+        }
+    }
+    labelnow->setText(fromStd(storedSkin()));
+}
+
+void TFormskin::btnuseClick() {
+    const QList<QTableWidgetItem*> selected = ListView1->selectedItems();
+    QTableWidgetItem* fileItem = nullptr;
+    for (QTableWidgetItem* item : selected)
+        if (item->column() == 1) fileItem = item;
+    if (!fileItem) {
+        showMessage(this, QStringLiteral("请先选择皮肤"));
+        return;
+    }
+    const std::string file = fileItem->data(kFileNameRole).toByteArray().toStdString();
+    const std::optional<WindowKey> key = windowKey();
+    if (key)
+        StoreSkin(database(), curuser.ID, *key, file);
+    else
+        StoreIconSkin(database(), curuser.ID, file);
+    labelnow->setText(fromStd(file));
+
+    if (key) {
+        // Hide and show again through the tray: the place is kept and the new skin is loaded.
+        const QString show = TFormpop::windowItem(*key, "show");
+        if (menu_ && menu_->isChecked(show)) {
+            menu_->click(show);
+            menu_->click(show);
+        }
+    } else {
+        if (trayTipDestroyer()) trayTipDestroyer()();
+        isnewicon = true;
+    }
+}
+
+} // namespace tlv

@@ -1,0 +1,74 @@
+#pragma once
+// The skin chooser: lists the skin files of one kind with their authors, shows the one in use,
+// and stores a new choice at once, rebuilding a shown window so the new skin appears in place.
+#include "core/windowkeys.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+class QFrame;
+
+namespace tlv {
+
+class FloatingWindows;
+class TFormpop;
+
+// Closes the tray date tip if one exists, so the next hover builds it with the new skin. Set by
+// whoever owns the tip; until then choosing a tip skin only stores it and raises isnewicon.
+void setTrayTipDestroyer(std::function<void()> destroyTip);
+
+class TFormskin : public QDialog {
+    Q_OBJECT
+public:
+    TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QToolButton* sbclock = nullptr;
+    QToolButton* sbwea = nullptr;
+    QToolButton* sbmon = nullptr;
+    QToolButton* sbcpu = nullptr;
+    QToolButton* sbram = nullptr;
+    QToolButton* sbdir = nullptr;
+    QToolButton* sbcall = nullptr;
+    QToolButton* sbnote = nullptr;
+    QToolButton* sbinfo = nullptr;
+    QToolButton* sblife = nullptr;
+    QToolButton* sbpaper = nullptr;
+    QToolButton* sbicon = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* labelnow = nullptr;
+    QTableWidget* ListView1 = nullptr;
+    QPushButton* btnuse = nullptr;
+    QPushButton* btnclose = nullptr;
+
+    // Fills the list with the files of the kind of this extension (".qsclock") and shows the
+    // stored choice of that kind.
+    void ListKind(const QString& extension);
+    void btnuseClick();
+
+    // Kind key of the kind listed last ("clock" … "icon").
+    const QString& kindKey() const { return kindKey_; }
+
+private:
+    QToolButton* addKindButton(QButtonGroup* group, int index, const char* name, const char* caption,
+                               const char* extension);
+    std::string storedSkin() const;
+    std::optional<WindowKey> windowKey() const;
+
+    FloatingWindows* windows_;
+    TFormpop* menu_;
+    QString kindKey_;
+};
+
+} // namespace tlv

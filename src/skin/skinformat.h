@@ -1,0 +1,86 @@
+#pragma once
+// Skin files: the looks of every skinned window (background picture, text places and fonts,
+// layout numbers), shared by Tolvane, which reads them, and Ostrel, which writes them.
+//
+// A skin file is "TPF0" and one object record whose single property "qs" holds the kind's fixed
+// sequence of integers, booleans, nested display objects (skinobjects.h) and the author. The
+// twelve kinds and their sequences are in skinkinds.h; this header reads, writes, loads and
+// saves them. Pictures are decoded with skinpicture.h, and skindump.h renders a skin as JSON.
+//
+//   tqsclock clock = loadSkin<tqsclock>(path);      // SkinError with the user's message on failure
+//   tlv::Image dial = decodePicture(clock.background.picture);
+//   saveSkin(path, clock);
+//
+// Reading accepts every value tag of the format and skips properties it does not use; it fails
+// with "Invalid stream format", "Invalid property value" or "Stream read error" (SkinError) and
+// never leaves a half-read skin behind. Writing follows the writer rules exactly, so a file we
+// wrote reads back and writes again byte for byte.
+#include "skin/skinerror.h"
+#include "skin/skinkinds.h"
+#include "skin/skinobjects.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tlv {
+
+// Any one kind; the alternatives follow SkinKind's order.
+using AnySkin = std::variant<tqsclock, tqswea, tqsmon, tqscpu, tqsram, tqsdir, tqscall, tqsinfo, tqsnote,
+                             tqslife, tqspaper, tqsicon>;
+
+struct SkinKindInfo {
+    SkinKind kind;
+    std::string_view className; // root class name, "tqsclock"
+    std::string_view extension; // without the dot, "qsclock"
+};
+const SkinKindInfo& skinKindInfo(SkinKind kind);
+// By file extension (with or without the dot, any case); nothing for other files.
+std::optional<SkinKind> skinKindFromExtension(std::string_view extension);
+std::optional<SkinKind> skinKindFromPath(const std::filesystem::path& path);
+
+// A skin object with the values at creation.
+AnySkin createSkin(SkinKind kind);
+SkinKind kindOf(const AnySkin& skin);
+
+// The class table the reader works from is built in; kept so start-up reads as designed.
+void RegisterSkinClasses();
+
+// The author as stored: at most 20 GBK bytes, cut without splitting a character.
+std::string cutAuthor(std::string_view utf8);
+
+// Whole-file bytes to a skin and back. On failure the target is left untouched.
+template <class Kind> void readSkin(std::string_view bytes, Kind& skin);
+template <class Kind> Kind readSkin(std::string_view bytes) {
+    Kind skin;
+    readSkin(bytes, skin);
+    return skin;
+}
+template <class Kind> std::string writeSkin(const Kind& skin);
+
+AnySkin readAnySkin(SkinKind kind, std::string_view bytes);
+std::string writeAnySkin(const AnySkin& skin);
+
+// Files are opened, read or written whole, and closed. Saving writes a temporary file beside
+// the target and renames it over, so a failed save never leaves half a skin.
+std::string readSkinFile(const std::filesystem::path& path);
+void writeSkinFile(const std::filesystem::path& path, std::string_view bytes);
+
+template <class Kind> Kind loadSkin(const std::filesystem::path& path) {
+    return readSkin<Kind>(readSkinFile(path));
+}
+template <class Kind> void saveSkin(const std::filesystem::path& path, const Kind& skin) {
+    writeSkinFile(path, writeSkin(skin));
+}
+// The kind is taken from the file's extension.
+AnySkin loadAnySkin(const std::filesystem::path& path);
+inline void saveAnySkin(const std::filesystem::path& path, const AnySkin& skin) {
+    writeSkinFile(path, writeAnySkin(skin));
+}
+
+// Files larger than this are refused with a read error before anything is read.
+inline constexpr std::uintmax_t kMaxSkinFileBytes = 64u << 20;
+
+} // namespace tlv

@@ -1,0 +1,17 @@
+#include "skin/skinpicture.h"
+
+#include "skin/skinstream.h"
+
+namespace tlv {
+
+Image decodePicture(const SkinPicture& picture, long long maxPixels) {
+    if (picture.empty()) return {};
+    if (skinstream::equalsIgnoringCase(picture.graphicClass, "TBitmap"))
+        return decodeBmp(picture.bytes, maxPixels);
+    if (skinstream::equalsIgnoringCase(picture.graphicClass, "TJPEGImage"))
+        return decodeJpeg(picture.bytes, maxPixels);
+    throw PictureError("Unsupported picture class \"" + skinstream::sanitizeUtf8(picture.graphicClass) +
+                       "\"");
+}
+
+} // namespace tlv
