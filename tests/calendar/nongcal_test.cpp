@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -29,8 +30,10 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 ToolRun runNongcal(std::vector<std::string> args) {
+    // ctest runs tests in parallel processes: each one writes files of its own.
     const auto dir = std::filesystem::path(::testing::TempDir());
-    const std::string outPath = (dir / "nongcal.out").string(), errPath = (dir / "nongcal.err").string();
+    const std::string stem = "nongcal-" + std::to_string(::getpid());
+    const std::string outPath = (dir / (stem + ".out")).string(), errPath = (dir / (stem + ".err")).string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
