@@ -52,6 +52,8 @@ ToolRun runNongcal(std::vector<std::string> args) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = readFile(outPath);
     run.err = readFile(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
     return run;
 }
 
