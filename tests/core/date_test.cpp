@@ -18,12 +18,17 @@ TEST(Date, Weekday) {
 
 TEST(Date, ShortDateText) {
     EXPECT_EQ(formatShortDate({2008, 10, 1}), "2008-10-1");
-    struct Case { const char* text; std::optional<Date> want; };
+    struct Case {
+        const char* text;
+        std::optional<Date> want;
+    };
     const Case cases[] = {
-        {"2008-10-1", Date{2008, 10, 1}}, {"2008-01-05", Date{2008, 1, 5}}, {"2024-2-29", Date{2024, 2, 29}},
-        {"2023-2-29", std::nullopt},      {"2008-13-1", std::nullopt},      {"2008-1", std::nullopt},
-        {"2008-1-1x", std::nullopt},      {"", std::nullopt},               {"-2008-1-1", std::nullopt},
-        {"2008/1/1", std::nullopt},       {"99999-1-1", std::nullopt},
+        {"2008-10-1", Date{2008, 10, 1}}, {"2008-01-05", Date{2008, 1, 5}},
+        {"2024-2-29", Date{2024, 2, 29}}, {"2023-2-29", std::nullopt},
+        {"2008-13-1", std::nullopt},      {"2008-1", std::nullopt},
+        {"2008-1-1x", std::nullopt},      {"", std::nullopt},
+        {"-2008-1-1", std::nullopt},      {"2008/1/1", std::nullopt},
+        {"99999-1-1", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(parseShortDate(c.text), c.want) << c.text;
 }

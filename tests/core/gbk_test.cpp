@@ -12,14 +12,17 @@ TEST(Gbk, RoundTripsChineseAndAscii) {
 }
 
 TEST(Gbk, BadBytesNeverCrashAndKeepWhatFollows) {
-    EXPECT_EQ(gbkToUtf8("\xFF" "ab"), "\xEF\xBF\xBD" "ab");
+    EXPECT_EQ(gbkToUtf8("\xFF"
+                        "ab"),
+              "\xEF\xBF\xBD"
+              "ab");
     EXPECT_EQ(gbkToUtf8("a\xB0"), "a\xEF\xBF\xBD"); // lead byte cut off at the end
-    EXPECT_EQ(utf8ToGbk("a\xC3"), "a?");             // broken UTF-8
-    EXPECT_EQ(utf8ToGbk("😀x"), "?x");              // not in GBK
+    EXPECT_EQ(utf8ToGbk("a\xC3"), "a?");            // broken UTF-8
+    EXPECT_EQ(utf8ToGbk("😀x"), "?x");               // not in GBK
 }
 
 TEST(Gbk, TruncateNeverSplitsACharacter) {
-    std::string gbk = utf8ToGbk("ab红蓝");            // 2 + 2 + 2 bytes
+    std::string gbk = utf8ToGbk("ab红蓝"); // 2 + 2 + 2 bytes
     EXPECT_EQ(truncateGbk(gbk, 5), utf8ToGbk("ab红"));
     EXPECT_EQ(truncateGbk(gbk, 6), gbk);
     EXPECT_EQ(truncateGbk(gbk, 1), "a");

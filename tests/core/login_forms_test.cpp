@@ -57,14 +57,21 @@ private slots:
         QTest::addColumn<QString>("p1");
         QTest::addColumn<QString>("p2");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty name") << "" << true << "" << "x" << "有没有名字的用户吗？";
-        QTest::newRow("password wanted, none typed")
-            << "tom" << true << "" << "" << "真是奇怪竟然有人说要\r写密码而不填密码框";
-        QTest::newRow("passwords differ") << "tom" << true << "a" << "b"
+        QTest::newRow("empty name") << "" << true << ""
+                                    << "x"
+                                    << "有没有名字的用户吗？";
+        QTest::newRow("password wanted, none typed") << "tom" << true << ""
+                                                     << ""
+                                                     << "真是奇怪竟然有人说要\r写密码而不填密码框";
+        QTest::newRow("passwords differ") << "tom" << true << "a"
+                                          << "b"
                                           << "我想您的记性不会这么差吧,两个密码不一样耶!";
-        QTest::newRow("differ even unticked") << "tom" << false << "a" << "" << "我想您的记性不会这么差吧,两个密码不一样耶!";
-        QTest::newRow("name taken, other case, spaces")
-            << "  TAKEN " << false << "" << "" << "别人已注册的用户名竟然被您填上了对话框";
+        QTest::newRow("differ even unticked") << "tom" << false << "a"
+                                              << ""
+                                              << "我想您的记性不会这么差吧,两个密码不一样耶!";
+        QTest::newRow("name taken, other case, spaces") << "  TAKEN " << false << ""
+                                                        << ""
+                                                        << "别人已注册的用户名竟然被您填上了对话框";
     }
     void newUserChecksInOrder() {
         QFETCH(QString, name);
