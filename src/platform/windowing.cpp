@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -104,21 +104,22 @@ void installFontSubstitutions() {
     if (installed) return;
     installed = true;
     const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
-    const QStringList mono{QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Micro Hei Mono"),
-                           QStringLiteral("Noto Sans CJK SC")};
+    const QStringList mono{QStringLiteral("Noto Sans Mono CJK SC"),
+                           QStringLiteral("WenQuanYi Micro Hei Mono"), QStringLiteral("Noto Sans CJK SC")};
     // Faces of Chinese and Western Windows desktops as skins name them, in both spellings.
-    const char* const proportional[] = {
-        "宋体", "新宋体", "黑体", "微软雅黑", "楷体", "楷体_GB2312", "仿宋", "仿宋_GB2312", "隶书", "幼圆",
-        "华文细黑", "华文黑体", "华文楷体", "华文宋体", "华文中宋", "华文仿宋", "华文彩云", "华文琥珀",
-        "华文隶书", "华文行楷", "华文新魏", "方正舒体", "方正姚体", "SimSun", "NSimSun", "SimHei",
-        "Microsoft YaHei", "KaiTi", "KaiTi_GB2312", "FangSong", "FangSong_GB2312", "LiSu", "YouYuan",
-        "Tahoma", "Arial", "Arial Black", "Verdana", "Times New Roman", "Georgia", "Trebuchet MS",
-        "Comic Sans MS", "Impact", "MS Sans Serif", "MS Serif", "Microsoft Sans Serif", "Segoe UI",
-        "System", "MS Shell Dlg", "MS Shell Dlg 2"};
-    const char* const fixed[] = {"Courier New", "Courier", "Fixedsys", "Terminal", "Lucida Console",
-                                 "Consolas"};
-    for (const char* face : proportional) QFont::insertSubstitutions(QString::fromUtf8(face), sans);
-    for (const char* face : fixed) QFont::insertSubstitutions(QString::fromUtf8(face), mono);
+    const QStringList proportional =
+        QStringLiteral(
+            "宋体,新宋体,黑体,微软雅黑,楷体,楷体_GB2312,仿宋,仿宋_GB2312,隶书,幼圆,华文细黑,华文黑体,"
+            "华文楷体,华文宋体,华文中宋,华文仿宋,华文彩云,华文琥珀,华文隶书,华文行楷,华文新魏,方正舒体,"
+            "方正姚体,SimSun,NSimSun,SimHei,Microsoft YaHei,KaiTi,KaiTi_GB2312,FangSong,FangSong_GB2312,"
+            "LiSu,YouYuan,Tahoma,Arial,Arial Black,Verdana,Times New Roman,Georgia,Trebuchet MS,"
+            "Comic Sans MS,Impact,MS Sans Serif,MS Serif,Microsoft Sans Serif,Segoe UI,System,"
+            "MS Shell Dlg,MS Shell Dlg 2")
+            .split(QLatin1Char(','));
+    const QStringList fixed = QStringLiteral("Courier New,Courier,Fixedsys,Terminal,Lucida Console,Consolas")
+                                  .split(QLatin1Char(','));
+    for (const QString& face : proportional) QFont::insertSubstitutions(face, sans);
+    for (const QString& face : fixed) QFont::insertSubstitutions(face, mono);
 }
 
 } // namespace tlv

@@ -34,7 +34,9 @@ int keyOf(const KeyWeights& w, std::uint32_t pixel) {
 
 } // namespace
 
-int shapeKey(std::uint32_t pixel) { return keyOf(weights(), pixel); }
+int shapeKey(std::uint32_t pixel) {
+    return keyOf(weights(), pixel);
+}
 
 std::vector<ShapeRect> shapeRects(const Image& picture) {
     std::vector<ShapeRect> rects;

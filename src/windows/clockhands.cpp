@@ -6,15 +6,23 @@ namespace tlv {
 
 namespace {
 
-int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 } // namespace
 
-double minuteHandAngle(int minute) { return minute * kClockTurn / 60; }
+double minuteHandAngle(int minute) {
+    return minute * kClockTurn / 60;
+}
 
-double hourHandAngle(int hour, int minute) { return (hour + minute / 60.0) * kClockTurn / 12; }
+double hourHandAngle(int hour, int minute) {
+    return (hour + minute / 60.0) * kClockTurn / 12;
+}
 
-double secondHandAngle(int second) { return second * kClockTurn / 60; }
+double secondHandAngle(int second) {
+    return second * kClockTurn / 60;
+}
 
 HandLine handLine(int centreX, int centreY, int length, double angle) {
     const double s = std::sin(angle);

@@ -20,15 +20,14 @@ struct KeyCase {
 
 TEST(ShapeKey, WeighsGreenAt95Percent) {
     const KeyCase cases[] = {
-        {255, 0, 255, 105}, // magenta: 76.5 + 28.05
-        {0, 111, 0, 105},   // 105.45
-        {0, 0, 255, 28},    // 28.05
-        {255, 255, 255, 347},
-        {0, 0, 0, 0},
-        {5, 0, 0, 2},  // 1.5 rounds to even 2
-        {15, 0, 0, 4}, // 4.5 rounds to even 4
+        {255, 0, 255, 105},                               // magenta: 76.5 + 28.05
+        {0, 111, 0, 105},                                 // 105.45
+        {0, 0, 255, 28},                                  // 28.05
+        {255, 255, 255, 347}, {0, 0, 0, 0}, {5, 0, 0, 2}, // 1.5 rounds to even 2
+        {15, 0, 0, 4},                                    // 4.5 rounds to even 4
     };
-    for (const KeyCase& c : cases) EXPECT_EQ(shapeKey(rgb(c.r, c.g, c.b)), c.key) << c.r << "," << c.g << "," << c.b;
+    for (const KeyCase& c : cases)
+        EXPECT_EQ(shapeKey(rgb(c.r, c.g, c.b)), c.key) << c.r << "," << c.g << "," << c.b;
 }
 
 TEST(Shape, CutsEveryPixelWithTheKeyOfTheTopLeftOne) {

@@ -1,0 +1,228 @@
+#include "skin/frame.h"
+
+#include "core/appstate.h"
+#include "core/settings.h"
+#include "core/traymenu.h"
+#include "platform/windowing.h"
+#include "skin/floatingwindows.h"
+#include "skin/frameshape.h"
+#include "skin/shape.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tlv {
+
+namespace {
+
+constexpr const char* kSkinsFolder = "皮肤";
+
+FuPlace& placeOf(WindowKey key) {
+    return curuser.fu[static_cast<std::size_t>(windowIndex(key))];
+}
+
+int validStep(int step) {
+    return step >= 1 && step <= 10 ? step : 10;
+}
+
+} // namespace
+
+SkinLoadError::SkinLoadError(std::filesystem::path file, const std::string& reason)
+    : std::runtime_error(file.string() + ": " + reason), file_(std::move(file)), reason_(reason) {}
+
+TSkinPicture::TSkinPicture(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Imageback"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TSkinPicture::setPicture(const Image& picture) {
+    if (picture.empty()) {
+        picture_ = QImage();
+        resize(0, 0);
+        return;
+    }
+    picture_ = QImage(picture.width, picture.height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.pixels.data() + static_cast<std::size_t>(y) * picture.width, picture.width,
+                    reinterpret_cast<std::uint32_t*>(picture_.scanLine(y)));
+    resize(picture.width, picture.height);
+    update();
+}
+
+void TSkinPicture::paintEvent(QPaintEvent* event) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), picture_, area);
+}
+
+TFloatingWindow::TFloatingWindow(WindowKey key, FloatingWindows& host, Flags flags)
+    : QWidget(nullptr, floatingWindowFlags(flags.top ? WindowLevel::topmost : WindowLevel::desktop)),
+      key_(key), host_(host), flags_(flags) {
+    setObjectName(
+        QStringLiteral("TFormfu") +
+        QString::fromUtf8(windowInfo(key).name.data(), static_cast<qsizetype>(windowInfo(key).name.size())));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    Imageback = new TSkinPicture(this);
+    dragArea_ = Imageback;
+    addDragControl(Imageback);
+    buildMenu();
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    connect(&Timer1, &QTimer::timeout, this, [this] { TimerTimer(); });
+    // A window that never shows (its skin failed) still keeps its stored place.
+    const FuPlace& place = placeOf(key_);
+    move(place.left, place.top);
+}
+
+TFloatingWindow::~TFloatingWindow() = default;
+
+void TFloatingWindow::buildMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    nshow = PopupMenu1->addAction(QStringLiteral("隐藏"));
+    nshow->setObjectName(QStringLiteral("nshow"));
+    nmouse = PopupMenu1->addAction(QStringLiteral("鼠标穿透"));
+    nmouse->setObjectName(QStringLiteral("nmouse"));
+    ntop = PopupMenu1->addAction(QStringLiteral("始终最前"));
+    ntop->setObjectName(QStringLiteral("ntop"));
+    ntop->setCheckable(true);
+    ntop->setChecked(flags_.top);
+    N4 = PopupMenu1->addMenu(QStringLiteral("透明度(%)"));
+    N4->menuAction()->setObjectName(QStringLiteral("N4"));
+    auto* group = new QActionGroup(this);
+    for (int step = 10; step >= 1; --step) {
+        QAction* item = N4->addAction(QString::number(step * 10));
+        item->setObjectName(QStringLiteral("N") + QString::number(step * 10));
+        item->setCheckable(true);
+        group->addAction(item);
+        touItems[static_cast<std::size_t>(step - 1)] = item;
+        connect(item, &QAction::triggered, this, [this, step] { touItemClick(step); });
+    }
+    touItems[static_cast<std::size_t>(validStep(placeOf(key_).tou) - 1)]->setChecked(true);
+    connect(nshow, &QAction::triggered, this, &TFloatingWindow::nshowClick);
+    connect(nmouse, &QAction::triggered, this, &TFloatingWindow::nmouseClick);
+    connect(ntop, &QAction::triggered, this, &TFloatingWindow::ntopClick);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TFloatingWindow::PopupMenu1Popup);
+}
+
+bool TFloatingWindow::create() {
+    try {
+        LoadSkin();
+    } catch (const SkinLoadError& error) {
+        host_.reportSkinError(error);
+        return false;
+    }
+    setOpacity(opacityFromStep(validStep(placeOf(key_).tou)));
+    if (const int interval = timerInterval(); interval > 0) {
+        Timer1.setInterval(interval);
+        Timer1.start();
+    }
+    const FuPlace& place = placeOf(key_);
+    move(place.left, place.top);
+    keepOutOfTaskbar(this);
+    show();
+    if (flags_.mouse) makeClickThrough(this);
+    fill();
+    return true;
+}
+
+void TFloatingWindow::LoadSkin() {
+    const std::string name = SkinOf(database(), curuser.ID, key_);
+    const std::filesystem::path file = apppath() / kSkinsFolder / name;
+    // The column holds a bare name inside the skins folder and nothing else.
+    if (name.empty() || std::filesystem::path(name).filename() != name || name == "." || name == "..")
+        throw SkinLoadError(file, "皮肤文件名无效");
+    Image picture;
+    try {
+        picture = readSkin(file);
+    } catch (const std::exception& error) {
+        throw SkinLoadError(file, error.what());
+    }
+    Imageback->move(0, 0);
+    Imageback->setPicture(picture);
+    resize(Imageback->size());
+    placeControls();
+    setWindowShape(this, shapeRegion(shapeRects(picture)));
+}
+
+void TFloatingWindow::setOpacity(int opacity) {
+    opacity_ = qBound(0, opacity, 255);
+    setWindowAlpha(this, opacity_);
+}
+
+void TFloatingWindow::storePlace() const {
+    FuPlace& place = placeOf(key_);
+    place.left = x();
+    place.top = y();
+}
+
+void TFloatingWindow::addDragControl(QWidget* control) {
+    // Right-button events reach the control itself; the menu opens when the button goes up.
+    control->setContextMenuPolicy(Qt::PreventContextMenu);
+    control->installEventFilter(this);
+}
+
+bool TFloatingWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        dragging_ = true;
+        dragStartGlobal_ = mouse->globalPosition().toPoint();
+        dragStartPlace_ = pos();
+        return false;
+    }
+    case QEvent::MouseMove:
+        if (dragging_) {
+            // The control moves with the window, so the distance from the press is best measured
+            // on the screen: the window follows the pointer without jitter.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            move(dragStartPlace_ + mouse->globalPosition().toPoint() - dragStartGlobal_);
+        }
+        return false;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        dragging_ = false;
+        if (mouse->button() == Qt::RightButton) PopupMenu1->popup(mouse->globalPosition().toPoint());
+        return false;
+    }
+    case QEvent::Leave:
+        if (watched == dragArea_) dragging_ = false;
+        return false;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void TFloatingWindow::PopupMenu1Popup() {
+    TFormpop& tray = host_.menu();
+    for (int step = 1; step <= 10; ++step)
+        touItems[static_cast<std::size_t>(step - 1)]->setChecked(
+            tray.isChecked(TFormpop::touItem(key_, step)));
+    ntop->setChecked(tray.isTop(key_));
+}
+
+void TFloatingWindow::nshowClick() {
+    // The tray's show item hides and destroys this window; nothing of it may be used afterwards.
+    host_.menu().click(TFormpop::windowItem(key_, "show"));
+}
+
+void TFloatingWindow::nmouseClick() {
+    host_.menu().setChecked(TFormpop::windowItem(key_, "mouse"), true);
+    host_.recreateWindow(key_);
+}
+
+void TFloatingWindow::ntopClick() {
+    host_.menu().click(TFormpop::windowItem(key_, "top"));
+}
+
+void TFloatingWindow::touItemClick(int step) {
+    setOpacity(opacityFromStep(step));
+    touItems[static_cast<std::size_t>(step - 1)]->setChecked(true);
+    placeOf(key_).tou = step;
+    TFormpop& tray = host_.menu();
+    for (int s = 1; s <= 10; ++s) tray.setChecked(TFormpop::touItem(key_, s), s == step);
+}
+
+} // namespace tlv

@@ -1,0 +1,133 @@
+#pragma once
+// The frame every floating window is built on: a borderless desktop window sized and outlined by
+// its skin's background picture, dragged with any mouse button from its drag controls, with its
+// own menu PopupMenu1 mirroring its tray submenu, an opacity, a place kept in curuser and an
+// optional refresh timer Timer1. A window kind derives from it and supplies its skin, its own
+// drawing and its refresh.
+#include "core/windowkeys.h"
+#include "skin/image.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+class QAction;
+class QMenu;
+
+namespace tlv {
+
+class FloatingWindows;
+
+// A window's skin could not be loaded: the file as named in the settings and the reader's message.
+class SkinLoadError : public std::runtime_error {
+public:
+    SkinLoadError(std::filesystem::path file, const std::string& reason);
+    const std::filesystem::path& file() const { return file_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::filesystem::path file_;
+    std::string reason_;
+};
+
+// The background picture control: paints the skin's picture at (0, 0) in its own size.
+class TSkinPicture : public QWidget {
+public:
+    explicit TSkinPicture(QWidget* parent);
+    void setPicture(const Image& picture);
+    const QImage& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+class TFloatingWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Flags read from the tray menu when the window is created; both are fixed for its lifetime.
+    struct Flags {
+        bool mouse = false; // click-through
+        bool top = false;   // always on top, otherwise at desktop level
+    };
+
+    TFloatingWindow(WindowKey key, FloatingWindows& host, Flags flags);
+    ~TFloatingWindow() override;
+
+    WindowKey key() const { return key_; }
+    Flags flags() const { return flags_; }
+
+    // The creation steps: skin, opacity, timer, place, show, first filling. False when the skin
+    // could not be read: the error box has been shown and the window stays hidden.
+    bool create();
+
+    // Reads the skin file named in the user's settings and reshapes the window from its picture.
+    // Throws SkinLoadError when the file cannot be read.
+    void LoadSkin();
+
+    // Opacity 0..255.
+    int opacity() const { return opacity_; }
+    void setOpacity(int opacity);
+
+    // Writes the window's place into curuser (fu<key>left, fu<key>top).
+    void storePlace() const;
+
+    bool dragging() const { return dragging_; }
+
+    TSkinPicture* Imageback = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QTimer Timer1;
+    QAction* nshow = nullptr;
+    QAction* nmouse = nullptr;
+    QAction* ntop = nullptr;
+    QMenu* N4 = nullptr;
+    // N100, N90 … N10: the item of step s is touItems[s - 1].
+    std::array<QAction*, 10> touItems{};
+
+protected:
+    // Reads the file into the window's skin object and gives back its decoded background picture.
+    virtual Image readSkin(const std::filesystem::path& file) = 0;
+    // After the picture is in place: lay out the window's own controls from the skin.
+    virtual void placeControls() {}
+    // Refresh interval of Timer1 in ms; 0 for a window without one.
+    virtual int timerInterval() const { return 0; }
+    // One tick of Timer1.
+    virtual void TimerTimer() {}
+    // The window's own first filling, once it is shown.
+    virtual void fill() {}
+
+    // Makes a control start drags and open the window's menu.
+    void addDragControl(QWidget* control);
+    // The control whose leaving ends a drag (Imageback unless a control covers it).
+    void setDragArea(QWidget* control) { dragArea_ = control; }
+
+    FloatingWindows& host() const { return host_; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void PopupMenu1Popup();
+    void nshowClick();
+    void nmouseClick();
+    void ntopClick();
+    void touItemClick(int step);
+
+    WindowKey key_;
+    FloatingWindows& host_;
+    Flags flags_;
+    int opacity_ = 255;
+    bool dragging_ = false;
+    QPoint dragStartGlobal_;
+    QPoint dragStartPlace_;
+    QWidget* dragArea_ = nullptr;
+};
+
+} // namespace tlv

@@ -1,0 +1,15 @@
+#pragma once
+// The window mask of a floating window from the kept runs of its picture.
+#include "skin/shape.h"
+
+#include <QRegion>
+
+#include <vector>
+
+namespace tlv {
+
+// The rectangles as one region, built in a single pass (they are already banded and sorted).
+// An empty list gives an empty region: no shape of its own.
+QRegion shapeRegion(const std::vector<ShapeRect>& rects);
+
+} // namespace tlv

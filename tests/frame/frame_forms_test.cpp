@@ -1,0 +1,200 @@
+// The floating-window frame driven through the tray menu and the windows' own menus: creation
+// from the skin, re-creation in place, opacity and click-through kept in step with the tray, and
+// the skin error box.
+#include "core/appstate.h"
+#include "core/dialogs.h"
+#include "core/settings.h"
+#include "core/traymenu.h"
+#include "core/users.h"
+#include "skin/floatingwindows.h"
+#include "skin_fixture.h"
+#include "support/program_folder.h"
+#include "windows/clockwindow.h"
+#include "windows/registry.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <fstream>
+
+using namespace tlv;
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempProgramFolder> folder;
+    std::unique_ptr<TFormpop> tray;
+    std::unique_ptr<FloatingWindows> windows;
+    QStringList messages;
+
+    TFloatingWindow* clockWindow() { return windows->window(WindowKey::clock); }
+    void click(const QString& name) {
+        tray->click(name);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void trigger(QAction* action) {
+        action->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<test::TempProgramFolder>();
+        const auto skins = apppath() / "皮肤";
+        std::filesystem::remove_all(skins);
+        std::filesystem::create_directories(skins);
+        test::writeClockSkin(skins / "表盘.qsclock", 80, 60);
+        curuser.ID = CreateUser(folder->db(), apppath(), "tester", std::nullopt, {2026, 12, 12});
+        curuser.fu[windowIndex(WindowKey::clock)] = {40, 30, 10};
+        StoreSkin(folder->db(), curuser.ID, WindowKey::clock, "表盘.qsclock");
+        messages.clear();
+        setMessageHook([this](const QString& text) {
+            messages << text;
+            return true;
+        });
+        tray = std::make_unique<TFormpop>();
+        windows = std::make_unique<FloatingWindows>(*tray);
+        registerFloatingWindows(*windows);
+        tray->setWindowHost(windows.get());
+    }
+    void cleanup() {
+        tray->setWindowHost(nullptr);
+        windows.reset();
+        tray.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setMessageHook({});
+        folder.reset();
+    }
+
+    void showCreatesTheWindowFromItsSkin() {
+        click("nclockshow");
+        TFloatingWindow* w = clockWindow();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->size(), QSize(80, 60));
+        QCOMPARE(w->pos(), QPoint(30, 40));
+        QCOMPARE(w->opacity(), 255);
+        QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnBottomHint);
+        QVERIFY(w->Timer1.isActive());
+        QCOMPARE(w->Timer1.interval(), 1000);
+        // The magenta corners are cut, the dial's middle stays.
+        QVERIFY(!w->mask().isEmpty());
+        QVERIFY(!w->mask().contains(QPoint(0, 0)));
+        QVERIFY(w->mask().contains(QPoint(40, 30)));
+        QVERIFY(messages.isEmpty());
+    }
+
+    void recreationKeepsTheDraggedPlace() {
+        click("nclockshow");
+        clockWindow()->move(123, 45);
+        click("nclocktop"); // re-created, now always on top
+        TFloatingWindow* w = clockWindow();
+        QVERIFY(w->flags().top);
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(w->ntop->isChecked());
+        QCOMPARE(w->pos(), QPoint(123, 45));
+        click("nclockshow"); // hidden: the place is kept in the settings
+        QVERIFY(!clockWindow());
+        QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].left, 123);
+        QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].top, 45);
+    }
+
+    void windowTransparencyItemChecksTheTrayItem() {
+        click("nclockshow");
+        trigger(clockWindow()->touItems[4]); // "50"
+        QCOMPARE(clockWindow()->opacity(), 127);
+        QCOMPARE(tray->checkedTouStep(WindowKey::clock), 5);
+        QVERIFY(!tray->isChecked("nclocktou100"));
+        QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].tou, 5);
+        click("nclockshow");
+        click("nclockshow");
+        QCOMPARE(clockWindow()->opacity(), 127);
+        QVERIFY(clockWindow()->touItems[4]->isChecked());
+    }
+
+    void windowMenuFollowsTheTrayWhenItOpens() {
+        click("nclockshow");
+        click("nclocktou30");
+        QCOMPARE(clockWindow()->opacity(), 76);
+        emit clockWindow()->PopupMenu1->aboutToShow();
+        QVERIFY(clockWindow()->touItems[2]->isChecked());
+        QVERIFY(!clockWindow()->touItems[9]->isChecked());
+    }
+
+    void clickThroughFromTheWindowMenuChecksTheTrayItem() {
+        click("nclockshow");
+        clockWindow()->move(200, 10);
+        TFloatingWindow* before = clockWindow();
+        trigger(clockWindow()->nmouse);
+        QVERIFY(tray->isChecked("nclockmouse"));
+        QVERIFY(clockWindow() != before);
+        QVERIFY(clockWindow()->flags().mouse);
+        QCOMPARE(clockWindow()->pos(), QPoint(200, 10));
+        // Turning it off again is the tray's job.
+        click("nclockmouse");
+        QVERIFY(!clockWindow()->flags().mouse);
+    }
+
+    void hideFromTheWindowMenu() {
+        click("nclockshow");
+        clockWindow()->move(7, 8);
+        trigger(clockWindow()->nshow);
+        QVERIFY(!tray->isChecked("nclockshow"));
+        QVERIFY(!clockWindow());
+        QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].left, 7);
+    }
+
+    void draggingWithAnyButtonMovesTheWindow() {
+        click("nclockshow");
+        auto* clock = static_cast<TFormfuclock*>(clockWindow());
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            const QPoint start = clock->pos();
+            QTest::mousePress(clock->PaintBox1, button, {}, QPoint(10, 10));
+            QVERIFY(clock->dragging());
+            QMouseEvent move(QEvent::MouseMove, QPointF(25, 4), clock->PaintBox1->mapToGlobal(QPointF(25, 4)),
+                             Qt::NoButton, button, {});
+            QCoreApplication::sendEvent(clock->PaintBox1, &move);
+            QCOMPARE(clock->pos(), start + QPoint(15, -6));
+            QTest::mouseRelease(clock->PaintBox1, button, {}, QPoint(25, 4));
+            QVERIFY(!clock->dragging());
+        }
+        clock->PopupMenu1->hide();
+    }
+
+    void unreadableSkinShowsTheBoxAndLeavesTheWindowHidden() {
+        std::ofstream(apppath() / "皮肤" / "坏的.qsclock") << "not a skin";
+        StoreSkin(folder->db(), curuser.ID, WindowKey::clock, "坏的.qsclock");
+        click("nclockshow");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains("坏的.qsclock"));
+        QVERIFY(messages[0].contains("Invalid stream format"));
+        QVERIFY(tray->isChecked("nclockshow"));
+        QVERIFY(clockWindow());
+        QVERIFY(!clockWindow()->isVisible());
+        click("nclockshow");
+        QVERIFY(!clockWindow());
+        QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].left, 30);
+    }
+
+    void aSkinNameLeavingTheFolderIsRefused() {
+        test::writeClockSkin(apppath() / "外面.qsclock", 20, 20);
+        StoreSkin(folder->db(), curuser.ID, WindowKey::clock, "../外面.qsclock");
+        click("nclockshow");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(!clockWindow()->isVisible());
+    }
+
+    void placesAreStoredAtExit() {
+        click("nclockshow");
+        clockWindow()->move(300, 200);
+        windows->storePlaces();
+        QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].left, 300);
+        QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].top, 200);
+        QVERIFY(clockWindow());
+    }
+};
+
+QTEST_MAIN(FrameTest)
+#include "frame_forms_test.moc"
