@@ -64,6 +64,9 @@ TFloatingWindow::TFloatingWindow(WindowKey key, FloatingWindows& host, Flags fla
     setObjectName(
         QStringLiteral("TFormfu") +
         QString::fromUtf8(windowInfo(key).name.data(), static_cast<qsizetype>(windowInfo(key).name.size())));
+    // The title never shows on the borderless window; it names it for task switchers and tools.
+    setWindowTitle(QString::fromUtf8(windowInfo(key).caption.data(),
+                                     static_cast<qsizetype>(windowInfo(key).caption.size())));
     setAttribute(Qt::WA_ShowWithoutActivating);
     Imageback = new TSkinPicture(this);
     dragArea_ = Imageback;
