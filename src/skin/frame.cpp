@@ -68,6 +68,8 @@ TFloatingWindow::TFloatingWindow(WindowKey key, FloatingWindows& host, Flags fla
     setWindowTitle(QString::fromUtf8(windowInfo(key).caption.data(),
                                      static_cast<qsizetype>(windowInfo(key).caption.size())));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The picture covers the whole window: nothing to clear under it on a repaint.
+    setAttribute(Qt::WA_NoSystemBackground);
     Imageback = new TSkinPicture(this);
     dragArea_ = Imageback;
     addDragControl(Imageback);
