@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# run.sh BUILD_DIR SECONDS [SEED_DIR...]: builds the fuzz targets with clang and runs each for
+# SECONDS, starting from our small seeds and the given folders (the shipped skins). Exits 77, the
+# ctest skip code, when clang or its libFuzzer runtime is missing.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1
+seconds=$2
+shift 2
+
+if ! command -v clang++ >/dev/null; then
+    echo "clang++ is not installed: skipping the fuzz run"
+    exit 77
+fi
+mkdir -p "$build"
+probe="$build/probe.cpp"
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe"
+if ! clang++ -fsanitize=fuzzer "$probe" -o "$build/probe" 2>/dev/null; then
+    echo "clang's libFuzzer runtime is missing: skipping the fuzz run"
+    exit 77
+fi
+
+cmake -S "$here" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j2 >/dev/null
+"$build/make_seeds" "$build/seeds"
+mkdir -p "$build/corpus/skin" "$build/corpus/picture"
+
+# New inputs go to the first folder only; the seed folders are read, never written.
+common=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=30 -print_final_stats=1)
+"$build/skin_reader_fuzzer" "${common[@]}" "$build/corpus/skin" "$build/seeds/skin" "$@"
+"$build/picture_fuzzer" "${common[@]}" "$build/corpus/picture" "$build/seeds/picture"
