@@ -19,6 +19,7 @@
 #include "skin/skinkinds.h"
 #include "skin/skinobjects.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
