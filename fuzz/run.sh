@@ -20,8 +20,11 @@ if ! clang++ -fsanitize=fuzzer "$probe" -o "$build/probe" 2>/dev/null; then
     exit 77
 fi
 
-cmake -S "$here" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j2 >/dev/null
+if ! { cmake -S "$here" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
+    cmake --build "$build" -j2; } >"$build/build.log" 2>&1; then
+    cat "$build/build.log"
+    exit 1
+fi
 "$build/make_seeds" "$build/seeds"
 mkdir -p "$build/corpus/skin" "$build/corpus/picture"
 
