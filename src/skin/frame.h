@@ -82,6 +82,9 @@ public:
 
     bool dragging() const { return dragging_; }
 
+    // One tick of Timer1: the window's refresh.
+    virtual void TimerTimer() {}
+
     TSkinPicture* Imageback = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QTimer Timer1;
@@ -99,8 +102,6 @@ protected:
     virtual void placeControls() {}
     // Refresh interval of Timer1 in ms; 0 for a window without one.
     virtual int timerInterval() const { return 0; }
-    // One tick of Timer1.
-    virtual void TimerTimer() {}
     // The window's own first filling, once it is shown.
     virtual void fill() {}
 

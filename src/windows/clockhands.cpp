@@ -1,5 +1,6 @@
 #include "windows/clockhands.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -7,7 +8,7 @@ namespace tlv {
 namespace {
 
 int roundHalfEven(double value) {
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>(std::nearbyint(std::clamp(value, -1e9, 1e9)));
 }
 
 } // namespace
@@ -25,6 +26,8 @@ double secondHandAngle(int second) {
 }
 
 HandLine handLine(int centreX, int centreY, int length, double angle) {
+    // Skins are outside data: a hand longer than any screen points the same way at this length.
+    length = std::clamp(length, -kLongestHand, kLongestHand);
     const double s = std::sin(angle);
     const double c = std::cos(angle);
     HandLine line;

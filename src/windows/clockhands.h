@@ -25,6 +25,8 @@ struct HandLine {
     bool operator==(const HandLine&) const = default;
 };
 
+// Lengths beyond ±kLongestHand count as that long.
+inline constexpr int kLongestHand = 65536;
 HandLine handLine(int centreX, int centreY, int length, double angle);
 
 // The three hands in drawing order: minutes, hours, seconds.

@@ -4,38 +4,44 @@
 #include "skin/framestyle.h"
 #include "skin/skinformat.h"
 #include "skin/skinpicture.h"
+#include "windows/handraster.h"
 
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPen>
+#include <QRegion>
+
+#include <algorithm>
 
 namespace tlv {
 
 namespace {
 
-// A transparent surface over the dial: the dial shows through, the window paints the hands.
-class HandsSurface : public QWidget {
+// Shows the clock's face. It covers the dial completely, so nothing beneath it is painted again.
+class FaceSurface : public QWidget {
 public:
-    HandsSurface(TFormfuclock* clock, QWidget* parent) : QWidget(parent), clock_(clock) {}
+    FaceSurface(const TFormfuclock* clock, QWidget* parent) : QWidget(parent), clock_(clock) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        clock_->paintHands(painter);
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), clock_->face(), r);
     }
 
 private:
-    TFormfuclock* clock_;
+    const TFormfuclock* clock_;
 };
 
-QPoint toQPoint(HandPoint p) {
-    return {p.x, p.y};
+QRect toQRect(PixelRect r) {
+    return {r.x, r.y, r.width, r.height};
 }
 
 } // namespace
 
 TFormfuclock::TFormfuclock(FloatingWindows& host, Flags flags)
     : TFloatingWindow(WindowKey::clock, host, flags) {
-    PaintBox1 = new HandsSurface(this, this);
+    PaintBox1 = new FaceSurface(this, this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     addDragControl(PaintBox1);
     setDragArea(PaintBox1);
@@ -51,50 +57,67 @@ Image TFormfuclock::readSkin(const std::filesystem::path& file) {
 void TFormfuclock::placeControls() {
     PaintBox1->setGeometry(Imageback->geometry());
     PaintBox1->raise();
+    face_ = Imageback->picture().copy();
     const LocalTime now = clock().now();
     hands_ = clockHands(geometry(), now.hour, now.minute, now.second);
+    drawFace(face_.rect());
     PaintBox1->update();
 }
 
 void TFormfuclock::TimerTimer() {
-    updateHands();
+    const LocalTime now = clock().now();
+    const ClockHands next = clockHands(geometry(), now.hour, now.minute, now.second);
+    // Most ticks move the seconds hand only: redraw where the moved hands were and are now.
+    QRegion dirty;
+    auto moved = [&](const HandLine& before, const HandLine& after, int width) {
+        if (before == after) return;
+        dirty += handBounds(before, width);
+        dirty += handBounds(after, width);
+    };
+    moved(hands_.minute, next.minute, skin_.hand1Width);
+    moved(hands_.hour, next.hour, skin_.hand2Width);
+    moved(hands_.second, next.second, skin_.hand3Width);
+    hands_ = next;
+    dirty &= face_.rect();
+    if (dirty.isEmpty()) return;
+    for (const QRect& r : dirty) drawFace(r);
+    // Shown at once, inside this tick: no second pass of the event loop for the repaint.
+    PaintBox1->repaint(dirty);
 }
 
 ClockGeometry TFormfuclock::geometry() const {
-    return {skin_.centerX, skin_.centerY, skin_.hand1Length, skin_.hand2Length, skin_.hand3Length};
+    // Skins are outside data: a centre far off the picture is as good as one just off it.
+    auto near = [](int v) { return std::clamp(v, -kLongestHand, kLongestHand); };
+    return {near(skin_.centerX), near(skin_.centerY), skin_.hand1Length, skin_.hand2Length,
+            skin_.hand3Length};
 }
 
-void TFormfuclock::updateHands() {
-    const LocalTime now = clock().now();
-    const ClockHands next = clockHands(geometry(), now.hour, now.minute, now.second);
-    if (next == hands_) return;
-    const QRect dirty = handsBounds(hands_) | handsBounds(next);
-    hands_ = next;
-    PaintBox1->update(dirty);
-}
-
-QRect TFormfuclock::handsBounds(const ClockHands& hands) const {
-    const QPoint centre(skin_.centerX, skin_.centerY);
-    QRect bounds(centre, centre);
-    const int widest = std::max({skin_.hand1Width, skin_.hand2Width, skin_.hand3Width, 1});
-    for (const HandLine* line : {&hands.minute, &hands.hour, &hands.second})
-        for (HandPoint p : {line->tip, line->tail}) bounds |= QRect(toQPoint(p), toQPoint(p));
-    // Round pen ends reach half the pen width beyond the end points.
-    const int margin = widest / 2 + 2;
-    return bounds.normalized().adjusted(-margin, -margin, margin, margin);
-}
-
-void TFormfuclock::paintHands(QPainter& painter) const {
-    const QPoint centre(skin_.centerX, skin_.centerY);
+void TFormfuclock::drawFace(const QRect& area) {
+    if (face_.isNull()) return;
+    const QImage& dial = Imageback->picture();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::copy_n(reinterpret_cast<const std::uint32_t*>(dial.constScanLine(y)) + area.left(), area.width(),
+                    reinterpret_cast<std::uint32_t*>(face_.scanLine(y)) + area.left());
+    const PixelView view{reinterpret_cast<std::uint32_t*>(face_.bits()), face_.width(), face_.height(),
+                         static_cast<int>(face_.bytesPerLine() / 4)};
+    const PixelRect clip{area.x(), area.y(), area.width(), area.height()};
+    const ClockGeometry g = geometry();
+    const HandPoint centre{g.centreX, g.centreY};
+    // Later hands cover earlier ones: minutes, hours, then seconds.
     auto draw = [&](const HandLine& line, int width, SkinColor color) {
-        QPen pen(skinColor(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(pen);
-        painter.drawLine(centre, toQPoint(line.tip));
-        painter.drawLine(centre, toQPoint(line.tail));
+        const std::uint32_t rgb = skinColor(color).rgb();
+        drawLine(view, centre, line.tip, width, rgb, clip);
+        drawLine(view, centre, line.tail, width, rgb, clip);
     };
     draw(hands_.minute, skin_.hand1Width, skin_.hand1Swatch.brushColor);
     draw(hands_.hour, skin_.hand2Width, skin_.hand2Swatch.brushColor);
     draw(hands_.second, skin_.hand3Width, skin_.hand3Swatch.brushColor);
+}
+
+QRect TFormfuclock::handBounds(const HandLine& line, int width) const {
+    const ClockGeometry g = geometry();
+    const HandPoint centre{g.centreX, g.centreY};
+    return toQRect(lineBounds(centre, line.tip, width)) | toQRect(lineBounds(centre, line.tail, width));
 }
 
 } // namespace tlv

@@ -4,7 +4,7 @@
 #include "skin/skinkinds.h"
 #include "windows/clockhands.h"
 
-class QPainter;
+#include <QImage>
 
 namespace tlv {
 
@@ -18,24 +18,26 @@ public:
 
     const tqsclock& skin() const { return skin_; }
     const ClockHands& hands() const { return hands_; }
+    // The dial with the hands as they are drawn now.
+    const QImage& face() const { return face_; }
 
-    // Draws the hands where the last tick put them.
-    void paintHands(QPainter& painter) const;
+    // Moves the hands to the time of day.
+    void TimerTimer() override;
 
 protected:
     Image readSkin(const std::filesystem::path& file) override;
     void placeControls() override;
     int timerInterval() const override { return 1000; }
-    void TimerTimer() override;
 
 private:
     ClockGeometry geometry() const;
-    // Moves the hands to the current time and repaints only where they were and where they are.
-    void updateHands();
-    QRect handsBounds(const ClockHands& hands) const;
+    // Puts the dial back inside the area and draws the three hands over it, clipped to it.
+    void drawFace(const QRect& area);
+    QRect handBounds(const HandLine& line, int width) const;
 
     tqsclock skin_;
     ClockHands hands_;
+    QImage face_;
 };
 
 } // namespace tlv

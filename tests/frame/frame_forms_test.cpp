@@ -2,6 +2,7 @@
 // from the skin, re-creation in place, opacity and click-through kept in step with the tray, and
 // the skin error box.
 #include "core/appstate.h"
+#include "core/clock.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
@@ -19,6 +20,13 @@
 #include <fstream>
 
 using namespace tlv;
+
+class FixedClock : public Clock {
+public:
+    LocalTime time;
+    LocalTime now() const override { return time; }
+    std::uint32_t uptimeMs() const override { return 0; }
+};
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -184,6 +192,26 @@ private slots:
         click("nclockshow");
         QCOMPARE(messages.size(), 1);
         QVERIFY(!clockWindow()->isVisible());
+    }
+
+    void clockHandsFollowTheTimeOfDay() {
+        FixedClock fixed;
+        fixed.time = {{2026, 12, 12}, 15, 0, 0};
+        setClock(&fixed);
+        click("nclockshow");
+        auto* clock = static_cast<TFormfuclock*>(clockWindow());
+        // The fixture's dial: centre (40, 30), hour hand 20 long.
+        QCOMPARE(clock->hands().hour.tip, (HandPoint{60, 30}));
+        QCOMPARE(clock->hands().hour.tail, (HandPoint{36, 30}));
+        QCOMPARE(clock->face().pixel(55, 30), qRgb(255, 0, 0)); // the red hour hand
+        QCOMPARE(clock->face().pixel(40, 20), qRgb(255, 255, 0)); // the seconds hand over the minutes
+        fixed.time.second = 15;
+        clock->TimerTimer();
+        QCOMPARE(clock->hands().second.tip, (HandPoint{40 + 36, 30}));
+        QCOMPARE(clock->hands().hour.tip, (HandPoint{60, 30}));
+        QCOMPARE(clock->face().pixel(70, 30), qRgb(255, 255, 0));
+        QCOMPARE(clock->face().pixel(40, 20), qRgb(0, 128, 0)); // the seconds hand left the minutes
+        setClock(nullptr);
     }
 
     void placesAreStoredAtExit() {
