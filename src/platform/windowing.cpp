@@ -54,6 +54,10 @@ private:
 
 } // namespace
 
+void prepareX11Connection() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 Qt::WindowFlags floatingWindowFlags(WindowLevel level) {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
     flags |= level == WindowLevel::topmost ? Qt::WindowStaysOnTopHint : Qt::WindowStaysOnBottomHint;

@@ -12,6 +12,12 @@ namespace tlv {
 // Where a floating window lies in the stack: below all normal windows, or above them.
 enum class WindowLevel { desktop, topmost };
 
+// Settings of the X connection that must be made before the application object exists. The
+// floating windows repaint small areas every second: shared-memory image transfer makes each
+// repaint wait for a completion event (several extra wake-ups a second per window for nothing at
+// these sizes), plain transfer has none. A value already in the environment is left alone.
+void prepareX11Connection();
+
 // Flags of a borderless floating window at the given level.
 Qt::WindowFlags floatingWindowFlags(WindowLevel level);
 
