@@ -13,6 +13,7 @@
 
 int main(int argc, char** argv) {
     tlv::selectX11Platform();
+    tlv::prepareX11Connection();
     tlv::TolvaneApplication app(argc, argv);
     QApplication::setApplicationName("Tolvane");
     QApplication::setQuitOnLastWindowClosed(false);
@@ -34,5 +35,7 @@ int main(int argc, char** argv) {
     });
 
     if (!dm.StartUp()) return dm.exitCode();
-    return QApplication::exec();
+    int code = QApplication::exec();
+    dm.setWindowHost(nullptr); // the windows go before the data module
+    return code;
 }
