@@ -56,6 +56,7 @@ private:
 
 void prepareX11Connection() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
 }
 
 Qt::WindowFlags floatingWindowFlags(WindowLevel level) {

@@ -15,7 +15,9 @@ enum class WindowLevel { desktop, topmost };
 // Settings of the X connection that must be made before the application object exists. The
 // floating windows repaint small areas every second: shared-memory image transfer makes each
 // repaint wait for a completion event (several extra wake-ups a second per window for nothing at
-// these sizes), plain transfer has none. A value already in the environment is left alone.
+// these sizes), plain transfer has none. Qt's own event loop replaces GLib's, which walks all its
+// sources on every wake-up: a second's tick then costs what it costs a plain X client. A value
+// already in the environment is left alone.
 void prepareX11Connection();
 
 // Flags of a borderless floating window at the given level.
