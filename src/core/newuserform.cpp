@@ -13,18 +13,6 @@
 #include <QPushButton>
 
 namespace tlv {
-namespace {
-
-// Leading and trailing spaces and control characters go; inner ones stay.
-QString stripped(const QString& text) {
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from].unicode() <= ' ') ++from;
-    while (to > from && text[to - 1].unicode() <= ' ') --to;
-    return text.mid(from, to - from);
-}
-
-} // namespace
-
 TFormnewuser::TFormnewuser(QWidget* parent) : QDialog(parent) {
     setObjectName("Formnewuser");
     setWindowTitle("新建用户");
@@ -90,7 +78,7 @@ void TFormnewuser::SpeedButton1Click() {
         return;
     }
     Database& db = database();
-    if (!IsNameFree(db, stripped(Editname->text()).toStdString())) {
+    if (!IsNameFree(db, TrimSpaces(Editname->text().toStdString()))) {
         showMessage(this, "别人已注册的用户名竟然被您填上了对话框");
         Editname->clear();
         Editname->setFocus();

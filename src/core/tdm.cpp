@@ -71,7 +71,9 @@ Tdm::~Tdm() {
     }
 }
 
-void Tdm::setWindowHost(WindowHost* host) { pop_->setWindowHost(host); }
+void Tdm::setWindowHost(WindowHost* host) {
+    pop_->setWindowHost(host);
+}
 
 bool Tdm::StartUp() {
     try {
@@ -115,33 +117,45 @@ void Tdm::LoadUserSettings() {
     stored.user.ID = curuser.ID;
     stored.user.name = curuser.name;
     curuser = stored.user;
-    for (const char* what : {"show", "mouse", "top"})
-        for (const auto& w : kWindows) {
-            const FuFlags& f = stored.flags[windowIndex(w.key)];
-            bool on = what[0] == 's' ? f.show : what[0] == 'm' ? f.mouse : f.top;
-            pop_->setChecked(TFormpop::windowItem(w.key, what), on);
-        }
+    // All "显示" marks first, then "鼠标穿透", then "始终最前".
+    struct FlagItem {
+        bool FuFlags::*flag;
+        const char* what;
+    };
+    for (auto [flag, what] :
+         {FlagItem{&FuFlags::show, "show"}, {&FuFlags::mouse, "mouse"}, {&FuFlags::top, "top"}})
+        for (const auto& w : kWindows)
+            pop_->setChecked(TFormpop::windowItem(w.key, what), stored.flags[windowIndex(w.key)].*flag);
     for (const auto& w : kWindows) pop_->runShowAction(w.key);
     pop_->CheckTouItems();
 }
 
 void Tdm::ApplyTimers() {
-    if (curuser.bao == "wu") Timerbao.stop();
-    else Timerbao.start();
+    if (curuser.bao == "wu")
+        Timerbao.stop();
+    else
+        Timerbao.start();
     Timerpaper.setInterval(PaperIntervalMs(curuser));
-    // An interval of 0 would fire continuously; a zero interval means the rotation never ticks.
-    if (curuser.ispapershowing == 1 && Timerpaper.interval() > 0) Timerpaper.start();
-    else Timerpaper.stop();
-    if (curuser.iseye == 1) Timereye.start();
-    else Timereye.stop();
+    runPaperTimer();
+    if (curuser.iseye == 1)
+        Timereye.start();
+    else
+        Timereye.stop();
     pop_->setChecked(curuser.ispapershowing == 1 ? "npaperplay" : "npaperstop", true);
     timeruse.start();
 }
 
 void Tdm::onPaperPlay(bool playing) {
     curuser.ispapershowing = playing ? 1 : 0;
-    if (playing && Timerpaper.interval() > 0) Timerpaper.start();
-    else Timerpaper.stop();
+    runPaperTimer();
+}
+
+// A Qt timer of 0 ms would fire continuously; an interval of 0 means the rotation never ticks.
+void Tdm::runPaperTimer() {
+    if (curuser.ispapershowing == 1 && Timerpaper.interval() > 0)
+        Timerpaper.start();
+    else
+        Timerpaper.stop();
 }
 
 std::array<FuFlags, kWindowCount> Tdm::flagsFromMenu() const {
@@ -232,7 +246,8 @@ bool Tdm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
         if (isTrayIconWidget(watched)) static_cast<QWidget*>(watched)->setMouseTracking(true);
         break;
-    default: break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

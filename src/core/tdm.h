@@ -56,6 +56,7 @@ private:
     void watchTerminationSignals();
     void onMenuItem(const QString& name);
     void onPaperPlay(bool playing);
+    void runPaperTimer();
     void switchUser();
     std::array<FuFlags, kWindowCount> flagsFromMenu() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
