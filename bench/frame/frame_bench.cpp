@@ -10,7 +10,7 @@
 #include "skin/shape.h"
 #include "skin/skinformat.h"
 #include "skin/skinpicture.h"
-#include "windows/registry.h"
+#include "windows/clockwindow.h"
 
 #include <QApplication>
 
@@ -79,7 +79,7 @@ struct Fixture {
 
         tray = std::make_unique<TFormpop>();
         windows = std::make_unique<FloatingWindows>(*tray);
-        registerFloatingWindows(*windows);
+        windows->registerKind<TFormfuclock>(WindowKey::clock);
     }
     ~Fixture() {
         windows.reset();

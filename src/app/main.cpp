@@ -1,15 +1,14 @@
 // Tolvane: the tray desktop assistant. No main window: a hidden data module, a tray icon and the
 // floating windows the user chooses.
+#include "app/subsystems.h"
+#include "core/appcontext.h"
 #include "core/artwork.h"
 #include "core/errorbox.h"
 #include "core/tdm.h"
-#include "core/traymenu.h"
 #include "platform/linux_platform.h"
 #include "platform/windowing.h"
 #include "skin/floatingwindows.h"
-#include "skin/skinchooser.h"
 #include "skin/skinformat.h"
-#include "windows/registry.h"
 
 int main(int argc, char** argv) {
     tlv::selectX11Platform();
@@ -26,15 +25,12 @@ int main(int argc, char** argv) {
 
     tlv::Tdm dm;
     tlv::FloatingWindows windows(*dm.pop());
-    tlv::registerFloatingWindows(windows);
     dm.setWindowHost(&windows);
-    QObject::connect(dm.pop(), &tlv::TFormpop::skinChooserRequested, &windows, [&windows, &dm] {
-        auto* chooser = new tlv::TFormskin(&windows, dm.pop());
-        chooser->setAttribute(Qt::WA_DeleteOnClose);
-        chooser->show();
-    });
+    tlv::AppContext context{dm, *dm.pop(), windows};
+    tlv::registerSubsystems(context);
 
-    if (!dm.StartUp()) return dm.exitCode();
+    // An exit asked before the event loop (a signal while a start-up box was up) has run already.
+    if (!dm.StartUp() || dm.closed()) return dm.exitCode();
     int code = QApplication::exec();
     dm.setWindowHost(nullptr); // the windows go before the data module
     return code;

@@ -9,6 +9,7 @@ bool isnewicon = true;
 namespace {
 std::filesystem::path theAppPath;
 Database* theDatabase = nullptr;
+std::function<void()> theSaveHook;
 } // namespace
 
 std::filesystem::path programFolder() {
@@ -26,5 +27,10 @@ Database& database() {
     return *theDatabase;
 }
 void setDatabase(Database* db) { theDatabase = db; }
+
+void requestSettingsSave() {
+    if (theSaveHook) theSaveHook();
+}
+void setSettingsSaveHook(std::function<void()> hook) { theSaveHook = std::move(hook); }
 
 } // namespace tlv

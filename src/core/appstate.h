@@ -2,6 +2,7 @@
 // The few program-wide values every part of the program reaches: the program folder and the run's
 // database connection (owned by Tdm). curuser lives in settings.h.
 #include <filesystem>
+#include <functional>
 
 namespace tlv {
 
@@ -16,6 +17,12 @@ void setAppPath(std::filesystem::path path);
 // The run's connection; throws std::logic_error before one is set.
 Database& database();
 void setDatabase(Database* db);
+
+// Asks for the settings to be written soon (a changed setting, a moved window), so a kill or a
+// crash loses at most the last moments. Many requests in a row make one write. Nothing happens
+// while no hook is set (tests, tools).
+void requestSettingsSave();
+void setSettingsSaveHook(std::function<void()> hook);
 
 // True while the tray date tip must be (re)built at the next hover over the tray icon.
 extern bool isnewicon;

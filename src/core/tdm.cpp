@@ -3,43 +3,31 @@
 #include "core/appstate.h"
 #include "core/artwork.h"
 #include "core/database.h"
-#include "core/dialogs.h"
 #include "core/errorbox.h"
-#include "core/links.h"
 #include "core/loginform.h"
 #include "core/traymenu.h"
 #include "core/users.h"
 #include "core/windowhost.h"
 #include "platform/platform.h"
+#include "platform/termination.h"
+#include "platform/trayhover.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QSocketNotifier>
 #include <QThread>
-#include <QWidget>
 
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace tlv {
 namespace {
-
-// Written by the signal handler, read by the event loop: the self-pipe way to turn a signal into
-// an ordinary event.
-int signalPipe[2] = {-1, -1};
-
-void onTerminationSignal(int) {
-    char byte = 1;
-    [[maybe_unused]] ssize_t n = ::write(signalPipe[1], &byte, 1);
-}
 
 void setupTimer(QTimer& timer, const char* name, int intervalMs, bool running) {
     timer.setObjectName(name);
     timer.setInterval(intervalMs);
     if (running) timer.start();
 }
+
+// Changed settings reach the store this long after the last change, however many came.
+constexpr int kSaveDelayMs = 2000;
 
 } // namespace
 
@@ -52,23 +40,27 @@ Tdm::Tdm() : pop_(std::make_unique<TFormpop>()) {
     setupTimer(timeruse, "timeruse", 60000, false);
     // The minute timers only need minute precision; coarse timers let the system batch wake-ups.
     for (QTimer* t : {&Timerbao, &Timertip, &Timereye, &timeruse}) t->setTimerType(Qt::CoarseTimer);
+    saveSoon_.setSingleShot(true);
+    saveSoon_.setInterval(kSaveDelayMs);
+    connect(&saveSoon_, &QTimer::timeout, this, [this] {
+        std::string error;
+        if (!closed_ && !writeSettings(error))
+            std::fprintf(stderr, "tolvane: settings not saved: %s\n", error.c_str());
+    });
+    setSettingsSaveHook([this] { SaveSoon(); });
 
-    connect(pop_.get(), &TFormpop::exitRequested, this, &Tdm::Close);
+    connect(pop_.get(), &TFormpop::exitRequested, this, [this] { Close(ExitReason::menu); });
     connect(pop_.get(), &TFormpop::switchUserRequested, this, &Tdm::switchUser);
-    connect(pop_.get(), &TFormpop::featureRequested, this, &Tdm::onMenuItem);
     connect(pop_.get(), &TFormpop::paperPlayChanged, this, &Tdm::onPaperPlay);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { SaveNow(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Tdm::Close);
-    watchTerminationSignals();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { Close(ExitReason::session); });
+    auto* signals_ = new TerminationSignals(this);
+    connect(signals_, &TerminationSignals::received, this, [this] { Close(ExitReason::signal); });
 }
 
 Tdm::~Tdm() {
+    setSettingsSaveHook({});
     if (ADOConnection1) setDatabase(nullptr);
-    if (signalPipe[0] >= 0) {
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGHUP, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
-    }
 }
 
 void Tdm::setWindowHost(WindowHost* host) {
@@ -76,21 +68,28 @@ void Tdm::setWindowHost(WindowHost* host) {
 }
 
 bool Tdm::StartUp() {
+    // Every step before the event loop may meet a damaged, locked or read-only store: its own
+    // text in the error box and exit code 1, never an abort. An exit asked meanwhile (a signal
+    // during a message box) ends the start-up at the next step.
     try {
         openDatabase();
+        islogin = false;
+        isnewicon = true;
+        AutoLogin();
+        if (!islogin || closed_) return false;
+        LoadUserSettings();
     } catch (const std::exception& e) {
         showErrorBox(QString::fromUtf8(e.what()));
         exitCode_ = 1;
+        closed_ = true;
         return false;
     }
-    islogin = false;
-    isnewicon = true;
-    AutoLogin();
-    if (!islogin) return false;
-    LoadUserSettings();
+    ShowUserWindows();
+    if (closed_) return false;
     ApplyTimers();
     createTrayIcon();
-    return true;
+    emit startedUp();
+    return !closed_;
 }
 
 void Tdm::openDatabase() {
@@ -126,8 +125,19 @@ void Tdm::LoadUserSettings() {
          {FlagItem{&FuFlags::show, "show"}, {&FuFlags::mouse, "mouse"}, {&FuFlags::top, "top"}})
         for (const auto& w : kWindows)
             pop_->setChecked(TFormpop::windowItem(w.key, what), stored.flags[windowIndex(w.key)].*flag);
-    for (const auto& w : kWindows) pop_->runShowAction(w.key);
     pop_->CheckTouItems();
+}
+
+void Tdm::ShowUserWindows() {
+    // A window that fails (its data unreadable) is reported like any error and the others still come.
+    for (const auto& w : kWindows) {
+        if (closed_) return;
+        try {
+            pop_->runShowAction(w.key);
+        } catch (const std::exception& e) {
+            showErrorBox(QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 void Tdm::ApplyTimers() {
@@ -148,6 +158,7 @@ void Tdm::ApplyTimers() {
 void Tdm::onPaperPlay(bool playing) {
     curuser.ispapershowing = playing ? 1 : 0;
     runPaperTimer();
+    SaveSoon();
 }
 
 // A Qt timer of 0 ms would fire continuously; an interval of 0 means the rotation never ticks.
@@ -165,22 +176,43 @@ std::array<FuFlags, kWindowCount> Tdm::flagsFromMenu() const {
     return flags;
 }
 
-void Tdm::SaveNow() {
-    if (curuser.ID == 0) return;
-    if (WindowHost* host = pop_->windowHost()) host->storePlaces();
-    SaveUserSettings(database(), curuser, flagsFromMenu());
+bool Tdm::writeSettings(std::string& error) {
+    if (curuser.ID == 0) return true;
+    try {
+        if (WindowHost* host = pop_->windowHost()) host->storePlaces();
+        SaveUserSettings(database(), curuser, flagsFromMenu());
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
 }
 
-void Tdm::Close() {
+void Tdm::SaveNow() {
+    saveSoon_.stop();
+    std::string error;
+    if (!writeSettings(error)) std::fprintf(stderr, "tolvane: settings not saved: %s\n", error.c_str());
+}
+
+void Tdm::SaveSoon() {
+    if (!closed_ && curuser.ID != 0) saveSoon_.start();
+}
+
+void Tdm::Close(ExitReason reason) {
     if (closed_) return;
     closed_ = true;
-    if (WindowHost* host = pop_->windowHost()) host->storePlaces();
+    saveSoon_.stop();
     if (TrayIcon1) TrayIcon1->hide();
-    try {
-        if (curuser.ID != 0) SaveUserSettings(database(), curuser, flagsFromMenu());
-    } catch (const std::exception& e) {
-        showErrorBox(QString::fromUtf8(e.what()));
+    std::string error;
+    if (!writeSettings(error)) {
+        exitCode_ = 1;
+        // Nobody may be there to press OK when a signal or the session's end closes the program.
+        if (reason == ExitReason::menu)
+            showErrorBox(QString::fromUtf8(error.c_str()));
+        else
+            std::fprintf(stderr, "tolvane: settings not saved at exit: %s\n", error.c_str());
     }
+    // Before the event loop runs, exit() would be lost: StartUp and main look at closed().
     QCoreApplication::exit(exitCode_);
 }
 
@@ -191,90 +223,17 @@ void Tdm::switchUser() {
     Close();
 }
 
-void Tdm::onMenuItem(const QString& name) {
-    if (name == "N5") {
-        QMessageBox::about(nullptr, "关于 Tolvane",
-                           "<b>Tolvane v3.0</b><br>你的桌面小助手：时钟、农历、天气、通讯录、便条与壁纸。");
-    } else if (name == "N6") {
-        platform().openDocument(links::kHomePage);
-    } else if (name == "N7") {
-        platform().openDocument(links::kForum);
-    } else if (name == "N8") {
-        platform().openDocument(links::kBlog);
-    } else if (name == "N49") {
-        platform().openDocument(links::kSkins);
-    } else if (name == "N14" || name == "N15") {
-        platform().setCdDoor(name == "N14");
-    } else if (name == "N34") {
-        platform().startProgram(apppath() / "ostrel");
-    }
-}
-
 void Tdm::createTrayIcon() {
     TrayIcon1 = new QSystemTrayIcon(programIcon(), this);
     TrayIcon1->setObjectName("TrayIcon1");
     TrayIcon1->setToolTip("Tolvane");
     TrayIcon1->setContextMenu(pop_->PopupMenu1);
-    // StatusNotifierItem hosts report clicks only; any click hides the date tip as a button-up does.
-    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this] { TrayIcon1MouseUp(); });
+    // StatusNotifierItem hosts report clicks only; any click counts as a button-up.
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this, &Tdm::trayIconReleased);
     TrayIcon1->show();
-    watchTrayIconWidget();
-}
-
-// On XEmbed tray hosts Qt draws the icon in a small widget of its own, made anew whenever a tray
-// host appears; watching the application's mouse events for that widget gives the hover and
-// button-up events the date tip needs, whenever the host starts.
-void Tdm::watchTrayIconWidget() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (isTrayIconWidget(w)) w->setMouseTracking(true);
-    qApp->installEventFilter(this);
-}
-
-bool Tdm::isTrayIconWidget(const QObject* object) {
-    return object->isWidgetType() && qstrcmp(object->metaObject()->className(), "QSystemTrayIconSys") == 0;
-}
-
-bool Tdm::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::MouseMove:
-        if (isTrayIconWidget(watched)) TrayIcon1MouseMove();
-        break;
-    case QEvent::MouseButtonRelease:
-        if (isTrayIconWidget(watched)) TrayIcon1MouseUp();
-        break;
-    case QEvent::Show:
-        if (isTrayIconWidget(watched)) static_cast<QWidget*>(watched)->setMouseTracking(true);
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void Tdm::TrayIcon1MouseMove() {
-    // The date tip joins here.
-}
-
-void Tdm::TrayIcon1MouseUp() {
-    // The date tip joins here.
-}
-
-void Tdm::watchTerminationSignals() {
-    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
-    signalNotifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(signalNotifier_, &QSocketNotifier::activated, this, [this] {
-        char byte;
-        [[maybe_unused]] ssize_t n = ::read(signalPipe[0], &byte, 1);
-        Close();
-    });
-    struct sigaction action {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    auto* watcher = new TrayIconWatcher(this);
+    connect(watcher, &TrayIconWatcher::hovered, this, &Tdm::trayIconHovered);
+    connect(watcher, &TrayIconWatcher::released, this, &Tdm::trayIconReleased);
 }
 
 } // namespace tlv

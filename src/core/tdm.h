@@ -1,6 +1,7 @@
 #pragma once
 // The hidden data module: owns the database connection, the tray icon, the five global timers and
-// (through the window host) the floating windows; closing it ends the program.
+// (through the window host) the floating windows; closing it ends the program. Subsystems hang
+// their work on its timers and signals; it knows none of them.
 #include "core/settings.h"
 
 #include <QObject>
@@ -8,8 +9,6 @@
 #include <QTimer>
 
 #include <memory>
-
-class QSocketNotifier;
 
 namespace tlv {
 
@@ -31,39 +30,52 @@ public:
 
     bool islogin = false;
 
-    // Runs the start-up sequence; false when the program must end at once (see exitCode()).
+    // Runs the start-up sequence; false when the program must end at once (see exitCode()): the
+    // login was cancelled, the database failed, or an exit was asked while it ran.
     bool StartUp();
     int exitCode() const { return exitCode_; }
+    // True once the exit steps have run.
+    bool closed() const { return closed_; }
 
     void AutoLogin();
     void LoadUserSettings();
+    // Creates the windows the loaded settings show, each through its tray item's show action.
+    void ShowUserWindows();
     void ApplyTimers();
+
+    // Why the program ends: a person at the tray menu can be shown a failed save; a signal or the
+    // end of the desktop session cannot wait for one.
+    enum class ExitReason { menu, signal, session };
     // The exit steps: places, tray icon, settings; then the event loop ends. Safe to call twice.
-    void Close();
-    // Stores the shown windows' places and writes the settings without ending the run (session end).
+    void Close(ExitReason reason = ExitReason::menu);
+    // Stores the shown windows' places and writes the settings without ending the run.
     void SaveNow();
+    // Writes the settings soon (about 2 s), once however often it is asked; see requestSettingsSave().
+    void SaveSoon();
 
     void setWindowHost(WindowHost* host);
 
-    void TrayIcon1MouseMove();
-    void TrayIcon1MouseUp();
+signals:
+    // After the login: the settings are loaded, the windows shown, the timers set, the icon shown.
+    void startedUp();
+    // The mouse moved over the tray icon / a button went up on it (XEmbed hosts), or a click
+    // arrived from a StatusNotifierItem host (trayIconReleased only).
+    void trayIconHovered();
+    void trayIconReleased();
 
 private:
     void openDatabase();
     void createTrayIcon();
-    void watchTrayIconWidget();
-    static bool isTrayIconWidget(const QObject* object);
-    void watchTerminationSignals();
-    void onMenuItem(const QString& name);
     void onPaperPlay(bool playing);
     void runPaperTimer();
     void switchUser();
     std::array<FuFlags, kWindowCount> flagsFromMenu() const;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Writes curuser and the menu's flags; false (with the reason in `error`) when that failed.
+    bool writeSettings(std::string& error);
 
     std::unique_ptr<TFormpop> pop_;
     std::unique_ptr<TFormlogin> login_;
-    QSocketNotifier* signalNotifier_ = nullptr;
+    QTimer saveSoon_;
     bool closed_ = false;
     int exitCode_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "core/traymenu.h"
 
+#include "core/appstate.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/windowhost.h"
@@ -18,9 +19,8 @@ struct GlobalStep {
 };
 // The "统一设置透明度" items; their names are historical and kept as they are.
 constexpr GlobalStep kGlobalSteps[] = {
-    {"N1001", "100%", 10}, {"N9011", "90%", 9}, {"N8012", "80%", 8}, {"N7012", "70%", 7},
-    {"N6012", "60%", 6},   {"N5012", "50%", 5}, {"N4012", "40%", 4}, {"N3012", "30%", 3},
-    {"N2013", "20%", 2},   {"N1012", "10%", 1},
+    {"N1001", "100%", 10}, {"N9011", "90%", 9}, {"N8012", "80%", 8}, {"N7012", "70%", 7}, {"N6012", "60%", 6},
+    {"N5012", "50%", 5},   {"N4012", "40%", 4}, {"N3012", "30%", 3}, {"N2013", "20%", 2}, {"N1012", "10%", 1},
 };
 
 struct ExtraItem {
@@ -38,22 +38,34 @@ const std::vector<ExtraItem>& extraItems(WindowKey key) {
         {"N21", "更换群组"}, {"N22", "下一页"}, {"N30", "上一页"}, {"N31", "跳到指定页"}};
     static const std::vector<ExtraItem> life{{"N79", "立即刷新"}};
     switch (key) {
-    case WindowKey::wea: return wea;
-    case WindowKey::mon: return mon;
-    case WindowKey::dir: return dir;
-    case WindowKey::call: return call;
-    case WindowKey::life: return life;
-    default: return none;
+    case WindowKey::wea:
+        return wea;
+    case WindowKey::mon:
+        return mon;
+    case WindowKey::dir:
+        return dir;
+    case WindowKey::call:
+        return call;
+    case WindowKey::life:
+        return life;
+    default:
+        return none;
     }
 }
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 } // namespace
 
-TFormpop::TFormpop(QObject* parent) : QObject(parent) { build(); }
+TFormpop::TFormpop(QObject* parent) : QObject(parent) {
+    build();
+}
 
-TFormpop::~TFormpop() { delete PopupMenu1; }
+TFormpop::~TFormpop() {
+    delete PopupMenu1;
+}
 
 QString TFormpop::windowItem(WindowKey key, const char* what) {
     return QStringLiteral("n") + qs(windowInfo(key).name) + QString::fromLatin1(what);
@@ -69,11 +81,33 @@ QAction* TFormpop::item(const QString& name) const {
     return *it;
 }
 
-bool TFormpop::isChecked(const QString& name) const { return item(name)->isChecked(); }
+void TFormpop::bind(const QString& name, std::function<void()> handler) {
+    if (!plainItems_.contains(name))
+        throw std::logic_error("tray menu item " + name.toStdString() + " cannot be bound");
+    if (bound_.contains(name))
+        throw std::logic_error("tray menu item " + name.toStdString() + " is bound twice");
+    bound_.insert(name);
+    connect(item(name), &QAction::triggered, this, std::move(handler));
+}
 
-void TFormpop::click(const QString& name) { item(name)->trigger(); }
+QStringList TFormpop::unboundItems() const {
+    QStringList unbound;
+    for (const QString& name : plainItems_)
+        if (!bound_.contains(name)) unbound.append(name);
+    return unbound;
+}
 
-void TFormpop::setChecked(const QString& name, bool checked) { item(name)->setChecked(checked); }
+bool TFormpop::isChecked(const QString& name) const {
+    return item(name)->isChecked();
+}
+
+void TFormpop::click(const QString& name) {
+    item(name)->trigger();
+}
+
+void TFormpop::setChecked(const QString& name, bool checked) {
+    item(name)->setChecked(checked);
+}
 
 int TFormpop::checkedTouStep(WindowKey key) const {
     for (int step = 1; step <= 10; ++step)
@@ -99,16 +133,16 @@ void TFormpop::build() {
     PopupMenu1 = new QMenu();
     PopupMenu1->setObjectName("PopupMenu1");
     QMenu* m = PopupMenu1;
-    auto feature = [this](QAction* a) {
-        connect(a, &QAction::triggered, this, [this, a] { emit featureRequested(a->objectName()); });
-    };
+    auto feature = [this](QAction* a) { plainItems_.append(a->objectName()); };
 
     connect(addItem(m, "N1", "退出"), &QAction::triggered, this, &TFormpop::confirmExit);
     connect(addItem(m, "N2", "切换用户"), &QAction::triggered, this, &TFormpop::switchUserRequested);
     m->addSeparator();
     QMenu* help = addSubmenu(m, "N4", "帮助");
-    for (auto [name, caption] : {std::pair{"N5", "作者介绍"}, {"N6", "访问作者的网站"},
-                                 {"N7", "访问作者的贴吧"}, {"N8", "访问作者的博客"}})
+    for (auto [name, caption] : {std::pair{"N5", "作者介绍"},
+                                 {"N6", "访问作者的网站"},
+                                 {"N7", "访问作者的贴吧"},
+                                 {"N8", "访问作者的博客"}})
         feature(addItem(help, name, caption));
     feature(addItem(m, "N9", "在线升级"));
     m->addSeparator();
@@ -117,7 +151,7 @@ void TFormpop::build() {
     feature(addItem(extra, "N14", "打开光驱"));
     feature(addItem(extra, "N15", "关闭光驱"));
     QMenu* skins = addSubmenu(m, "N35", "皮肤");
-    connect(addItem(skins, "N64", "更换皮肤"), &QAction::triggered, this, &TFormpop::skinChooserRequested);
+    feature(addItem(skins, "N64", "更换皮肤"));
     feature(addItem(skins, "N34", "Ostrel"));
     feature(addItem(skins, "N49", "下载更多皮肤"));
     m->addSeparator();
@@ -134,7 +168,7 @@ void TFormpop::build() {
     connect(play, &QAction::triggered, this, [this] { emit paperPlayChanged(true); });
     connect(stop, &QAction::triggered, this, [this] { emit paperPlayChanged(false); });
     paper->addSeparator();
-    connect(addItem(paper, "npapernext", "换一张"), &QAction::triggered, this, &TFormpop::paperNextRequested);
+    feature(addItem(paper, "npapernext", "换一张"));
     feature(addItem(paper, "N32", "设置间隔时间"));
     paper->addSeparator();
     feature(addItem(paper, "N38", "快速添加图片"));
@@ -164,10 +198,11 @@ void TFormpop::buildWindowsMenu(QMenu* menu) {
     // "是" clicks every item not yet in the wanted state, "否" every one that is.
     auto addAllItems = [this](QMenu* sub, const char* yes, const char* no, const char* what) {
         for (auto [name, wanted] : {std::pair{yes, true}, {no, false}}) {
-            connect(addItem(sub, name, wanted ? "是" : "否"), &QAction::triggered, this, [this, what, wanted] {
-                for (const auto& w : kWindows)
-                    if (isChecked(windowItem(w.key, what)) != wanted) click(windowItem(w.key, what));
-            });
+            connect(addItem(sub, name, wanted ? "是" : "否"), &QAction::triggered, this,
+                    [this, what, wanted] {
+                        for (const auto& w : kWindows)
+                            if (isChecked(windowItem(w.key, what)) != wanted) click(windowItem(w.key, what));
+                    });
         }
     };
     addAllItems(addSubmenu(menu, "N57", "全部为鼠标穿透"), "N59", "N58", "mouse");
@@ -204,10 +239,7 @@ void TFormpop::buildWindowSubmenu(QMenu* parent, const WindowInfo& info) {
 
     const auto& extras = extraItems(key);
     if (!extras.empty()) sub->addSeparator();
-    for (const auto& e : extras) {
-        QAction* a = addItem(sub, e.name, e.caption);
-        connect(a, &QAction::triggered, this, [this, a] { emit featureRequested(a->objectName()); });
-    }
+    for (const auto& e : extras) plainItems_.append(addItem(sub, e.name, e.caption)->objectName());
 }
 
 void TFormpop::runShowAction(WindowKey key) {
@@ -218,10 +250,14 @@ void TFormpop::runShowAction(WindowKey key) {
         host_->destroyWindow(key);
 }
 
-void TFormpop::onShowItem(WindowKey key) { runShowAction(key); }
+void TFormpop::onShowItem(WindowKey key) {
+    runShowAction(key);
+    requestSettingsSave();
+}
 
 // Click-through and always-on-top are fixed when a window is created, hence the re-creation.
 void TFormpop::onFlagItem(WindowKey key) {
+    requestSettingsSave();
     if (!host_ || !isShown(key)) return;
     host_->destroyWindow(key);
     host_->createWindow(key);
@@ -230,6 +266,7 @@ void TFormpop::onFlagItem(WindowKey key) {
 void TFormpop::onTouItem(WindowKey key, int step) {
     setChecked(touItem(key, step), true);
     curuser.fu[windowIndex(key)].tou = step;
+    requestSettingsSave();
     if (host_ && isShown(key)) host_->setWindowOpacity(key, opacityFromStep(step));
 }
 

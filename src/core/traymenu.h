@@ -7,9 +7,12 @@
 
 #include <QMenu>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace tlv {
 
@@ -46,17 +49,18 @@ public:
     // Checks the transparency item of every window that matches curuser's step.
     void CheckTouItems();
 
+    // Gives a plain item its action. Each item is bound once, by the subsystem that owns it.
+    void bind(const QString& name, std::function<void()> handler);
+    // Plain items that no subsystem has bound yet, in menu order.
+    QStringList unboundItems() const;
+
     void setWindowHost(WindowHost* host) { host_ = host; }
     WindowHost* windowHost() const { return host_; }
 
 signals:
-    void exitRequested();        // "退出", confirmed
-    void switchUserRequested();  // "切换用户"
-    void skinChooserRequested(); // "更换皮肤"
+    void exitRequested();       // "退出", confirmed
+    void switchUserRequested(); // "切换用户"
     void paperPlayChanged(bool playing);
-    void paperNextRequested();
-    // Items whose actions belong to later features; emitted with the item's object name.
-    void featureRequested(const QString& itemName);
 
 private:
     void build();
@@ -71,6 +75,8 @@ private:
 
     WindowHost* host_ = nullptr;
     QMap<QString, QAction*> items_;
+    QStringList plainItems_; // items that get their action through bind(), in menu order
+    QSet<QString> bound_;
 };
 
 } // namespace tlv

@@ -26,6 +26,12 @@ public:
     ~FloatingWindows() override;
 
     void registerKind(WindowKey key, Factory factory);
+    // The usual factory: Window(FloatingWindows&, TFloatingWindow::Flags).
+    template <class Window> void registerKind(WindowKey key) {
+        registerKind(key, [](FloatingWindows& host, TFloatingWindow::Flags flags) {
+            return std::make_unique<Window>(host, flags);
+        });
+    }
     bool isRegistered(WindowKey key) const;
 
     // The existing window of a key, or nullptr.

@@ -1,9 +1,9 @@
 #pragma once
-// Every floating window kind of the program, registered with the frame in one place.
+// The time and calendar windows: clock, calendar, info bar, tray date tip and life tips.
 namespace tlv {
 
-class FloatingWindows;
+struct AppContext;
 
-void registerFloatingWindows(FloatingWindows& windows);
+void registerWindows(AppContext& context);
 
 } // namespace tlv

@@ -1,6 +1,8 @@
 // The data module and the tray menu: settings reach the menu and the windows, timers follow the
 // settings, the window items ask the frame for the right windows, and exit writes everything back.
+#include "core/appcontext.h"
 #include "core/appstate.h"
+#include "core/coreitems.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/tdm.h"
@@ -8,6 +10,7 @@
 #include "core/users.h"
 #include "fake_window_host.h"
 #include "platform/fake_platform.h"
+#include "skin/floatingwindows.h"
 #include "support/program_folder.h"
 
 #include <QSignalSpy>
@@ -33,6 +36,7 @@ class TdmTest : public QObject {
         curuser.ID = id;
         curuser.name = "tester";
         dm->LoadUserSettings();
+        dm->ShowUserWindows();
         dm->ApplyTimers();
     }
     int column(const char* name) {
@@ -105,7 +109,8 @@ private slots:
         pop().click("nclocktop"); // shown: re-created
         pop().click("nclocktou50");
         pop().click("nclockshow"); // now hidden
-        QCOMPARE(host.calls, QStringList({"destroy clock", "create clock", "opacity clock 127", "destroy clock"}));
+        QCOMPARE(host.calls,
+                 QStringList({"destroy clock", "create clock", "opacity clock 127", "destroy clock"}));
         QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].tou, 5);
     }
 
@@ -153,6 +158,9 @@ private slots:
 
     void programItemsUseThePlatform() {
         login();
+        FloatingWindows windows(pop());
+        AppContext context{*dm, pop(), windows};
+        registerCoreItems(context);
         pop().click("N14");
         pop().click("N15");
         pop().click("N34");

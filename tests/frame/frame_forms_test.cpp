@@ -11,7 +11,7 @@
 #include "skin_fixture.h"
 #include "support/program_folder.h"
 #include "windows/clockwindow.h"
-#include "windows/registry.h"
+#include "windows/clockwindow.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -63,7 +63,7 @@ private slots:
         });
         tray = std::make_unique<TFormpop>();
         windows = std::make_unique<FloatingWindows>(*tray);
-        registerFloatingWindows(*windows);
+        windows->registerKind<TFormfuclock>(WindowKey::clock);
         tray->setWindowHost(windows.get());
     }
     void cleanup() {

@@ -9,7 +9,7 @@
 #include "skin/skinchooser.h"
 #include "skin_fixture.h"
 #include "support/program_folder.h"
-#include "windows/registry.h"
+#include "windows/clockwindow.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -82,7 +82,7 @@ private slots:
         });
         tray = std::make_unique<TFormpop>();
         windows = std::make_unique<FloatingWindows>(*tray);
-        registerFloatingWindows(*windows);
+        windows->registerKind<TFormfuclock>(WindowKey::clock);
         tray->setWindowHost(windows.get());
         isnewicon = false;
     }

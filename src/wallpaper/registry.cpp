@@ -1,0 +1,9 @@
+#include "wallpaper/registry.h"
+
+#include "core/appcontext.h"
+
+namespace tlv {
+
+void registerWallpaper(AppContext&) {}
+
+} // namespace tlv

@@ -1,0 +1,60 @@
+// Every tray item and every window kind is owned by a subsystem once all of them have registered.
+// What is not built yet stands in the pending lists below; they shrink as features arrive.
+#include "app/subsystems.h"
+#include "core/appcontext.h"
+#include "core/tdm.h"
+#include "core/traymenu.h"
+#include "skin/floatingwindows.h"
+
+#include <QTest>
+
+using namespace tlv;
+
+namespace {
+
+const QStringList kPendingItems{
+    "N9",  "N11", "npapernext", "N32", "N38", "N37", "N29", "N39", "N40", "N41", "N42", "N43", "N44",
+    "N68", "N67", "N16",        "N17", "N18", "N19", "N81", "N21", "N22", "N30", "N31", "N79",
+};
+
+const std::vector<WindowKey> kPendingWindows{
+    WindowKey::wea,  WindowKey::mon,  WindowKey::cpu,  WindowKey::ram,  WindowKey::dir,
+    WindowKey::call, WindowKey::note, WindowKey::info, WindowKey::life, WindowKey::paper,
+};
+
+} // namespace
+
+class WiringTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTrayItemIsBoundButThePendingOnes() {
+        Tdm dm;
+        FloatingWindows windows(*dm.pop());
+        AppContext context{dm, *dm.pop(), windows};
+        registerSubsystems(context);
+        QCOMPARE(dm.pop()->unboundItems(), kPendingItems);
+    }
+
+    void everyWindowKindIsRegisteredButThePendingOnes() {
+        Tdm dm;
+        FloatingWindows windows(*dm.pop());
+        AppContext context{dm, *dm.pop(), windows};
+        registerSubsystems(context);
+        for (const auto& w : kWindows) {
+            const bool pending =
+                std::find(kPendingWindows.begin(), kPendingWindows.end(), w.key) != kPendingWindows.end();
+            QVERIFY2(windows.isRegistered(w.key) != pending, w.name.data());
+        }
+    }
+
+    void anItemCannotBeBoundTwiceNorAWindowItemBound() {
+        Tdm dm;
+        dm.pop()->bind("N9", [] {});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, dm.pop()->bind("N9", [] {}));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, dm.pop()->bind("nclockshow", [] {}));
+    }
+};
+
+QTEST_MAIN(WiringTest)
+#include "wiring_test.moc"
