@@ -6,9 +6,8 @@ target_include_directories(tlv_shape PUBLIC ${PROJECT_SOURCE_DIR}/src)
 add_library(tlv_frame STATIC
     ${CMAKE_CURRENT_LIST_DIR}/frame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frameshape.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/framestyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/floatingwindows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinchooser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinitems.cpp
 )
-target_link_libraries(tlv_frame PUBLIC tlv_shape tlv_skinformat tlv_core_forms tlv_windowing Qt6::Widgets)
+target_link_libraries(tlv_frame PUBLIC tlv_shape tlv_skindraw tlv_skinformat tlv_core_forms tlv_windowing Qt6::Widgets)

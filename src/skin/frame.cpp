@@ -7,6 +7,7 @@
 #include "skin/floatingwindows.h"
 #include "skin/frameshape.h"
 #include "skin/shape.h"
+#include "skin/skindraw.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -43,10 +44,7 @@ void TSkinPicture::setPicture(const Image& picture) {
         resize(0, 0);
         return;
     }
-    picture_ = QImage(picture.width, picture.height, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height; ++y)
-        std::copy_n(picture.pixels.data() + static_cast<std::size_t>(y) * picture.width, picture.width,
-                    reinterpret_cast<std::uint32_t*>(picture_.scanLine(y)));
+    picture_ = toQImage(picture);
     resize(picture.width, picture.height);
     update();
 }

@@ -1,7 +1,7 @@
 #include "windows/clockwindow.h"
 
 #include "core/clock.h"
-#include "skin/framestyle.h"
+#include "skin/skindraw.h"
 #include "skin/skinformat.h"
 #include "skin/skinpicture.h"
 #include "windows/handraster.h"

@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "skin/shape.h"
+#include "skin/skindraw.h"
 #include "skin/skinpicture.h"
 
 #include <QFontMetrics>
@@ -17,14 +19,10 @@ Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_ARG
     painter_->setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-int shapeKey(QRgb rgb) {
-    return static_cast<int>(std::nearbyint(qGreen(rgb) * 0.95 + qRed(rgb) * 0.3 + qBlue(rgb) * 0.11));
-}
-
 tlv::Image Canvas::finish(const QColor& key) {
     painter_->end();
     const QRgb keyRgb = key.rgb();
-    const int keyKey = shapeKey(keyRgb);
+    const int keyKey = tlv::shapeKey(keyRgb);
     tlv::Image out;
     out.width = image_.width();
     out.height = image_.height();
@@ -38,21 +36,13 @@ tlv::Image Canvas::finish(const QColor& key) {
             if (a >= 128) {
                 int r = std::min(255, qRed(c) * 255 / a), g = std::min(255, qGreen(c) * 255 / a),
                     b = std::min(255, qBlue(c) * 255 / a);
-                while (shapeKey(qRgb(r, g, b)) == keyKey) g = g < 255 ? g + 1 : g - 2;
+                while (tlv::shapeKey(qRgb(r, g, b)) == keyKey) g = g < 255 ? g + 1 : g - 2;
                 pixel = qRgb(r, g, b);
             }
             out.pixels[static_cast<std::size_t>(y) * out.width + x] = 0xFF000000u | pixel;
         }
     }
     return out;
-}
-
-QImage toQImage(const tlv::Image& image) {
-    QImage q(image.width, image.height, QImage::Format_RGB32);
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(image.pixels.data() + static_cast<std::size_t>(y) * image.width, image.width,
-                    reinterpret_cast<QRgb*>(q.scanLine(y)));
-    return q;
 }
 
 tlv::SkinPicture picture(const tlv::Image& image) {
@@ -67,20 +57,13 @@ QFont font(const char* face, int pixels, bool bold) {
     return f;
 }
 
-tlv::SkinColor skinColor(const QColor& c) {
-    return tlv::rgbColor(c.red(), c.green(), c.blue());
-}
-QColor qcolor(tlv::SkinColor c) {
-    return QColor(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
-}
-
 tlv::SkinLabel label(int left, int top, int pixels, const QColor& color, bool bold, const char* face) {
     tlv::SkinLabel l;
     l.left = left;
     l.top = top;
     tlv::SkinFont f;
     f.charset = tlv::kGb2312Charset;
-    f.color = skinColor(color);
+    f.color = tlv::toSkinColor(color);
     f.height = -pixels;
     f.name = face;
     f.style = bold ? unsigned{tlv::fsBold} : 0u;
@@ -89,13 +72,6 @@ tlv::SkinLabel label(int left, int top, int pixels, const QColor& color, bool bo
     l.height = m.height();
     l.setFont(f);
     return l;
-}
-
-QFont fontOf(const tlv::SkinLabel& l) {
-    int pixels = l.font.height < 0 ? -l.font.height : std::max(1, l.font.height * 3 / 4);
-    QFont f = font(l.font.name.c_str(), pixels, l.font.style & tlv::fsBold);
-    f.setItalic(l.font.style & tlv::fsItalic);
-    return f;
 }
 
 QPainterPath roundedRect(const QRectF& r, qreal radius) {

@@ -38,19 +38,12 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
-// The shape key of a colour, as the windows compute it.
-int shapeKey(QRgb rgb);
-
-QImage toQImage(const tlv::Image& image);
 tlv::SkinPicture picture(const tlv::Image& image);
 
 QFont font(const char* face, int pixels, bool bold = false);
 // A label with a font of its own: characters `pixels` high, in the given colour.
 tlv::SkinLabel label(int left, int top, int pixels, const QColor& color, bool bold = false,
                      const char* face = kSans);
-QFont fontOf(const tlv::SkinLabel& label);
-tlv::SkinColor skinColor(const QColor& c);
-QColor qcolor(tlv::SkinColor c);
 
 // Shapes.
 QPainterPath roundedRect(const QRectF& r, qreal radius);

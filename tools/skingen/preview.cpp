@@ -3,6 +3,7 @@
 #include "preview.h"
 
 #include "canvas.h"
+#include "skin/skindraw.h"
 #include "skin/skinpicture.h"
 
 #include <QFontMetrics>
@@ -17,33 +18,23 @@ using namespace tlv;
 
 const QColor kDesktop(92, 110, 130);
 
+// The background cut to its window outline, on the desktop colour.
 QImage cut(const SkinImage& background) {
-    Image image = decodePicture(background.picture);
-    QImage q = toQImage(image);
-    if (image.empty()) return q;
-    const int key = shapeKey(image.pixels[0]);
-    for (int y = 0; y < q.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(q.scanLine(y));
-        for (int x = 0; x < q.width(); ++x)
-            if (shapeKey(row[x]) == key) row[x] = kDesktop.rgb();
-    }
+    const QImage outlined = outlinedImage(decodePicture(background.picture));
+    QImage q(outlined.size(), QImage::Format_RGB32);
+    if (q.isNull()) return q;
+    q.fill(kDesktop);
+    QPainter(&q).drawImage(0, 0, outlined);
     return q;
 }
 
-// A picture drawn with its corner colour left out, as buttons and hover pictures are.
 void drawTransparent(QPainter& p, int x, int y, const SkinImage& image) {
-    QImage q = toQImage(decodePicture(image.picture)).convertToFormat(QImage::Format_ARGB32);
-    if (q.isNull()) return;
-    QRgb corner = q.pixel(0, q.height() - 1);
-    for (int yy = 0; yy < q.height(); ++yy)
-        for (int xx = 0; xx < q.width(); ++xx)
-            if (q.pixel(xx, yy) == corner) q.setPixel(xx, yy, 0);
-    p.drawImage(x, y, q);
+    tlv::drawTransparent(p, QPoint(x, y), decodePicture(image.picture));
 }
 
 void text(QPainter& p, const SkinLabel& l, const QString& s, int dx = 0, int dy = 0) {
-    p.setFont(fontOf(l));
-    p.setPen(qcolor(l.font.color));
+    p.setFont(skinFont(l.font));
+    p.setPen(skinColor(l.font.color));
     p.drawText(QRect(l.left + dx, l.top + dy, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, s);
 }
 
@@ -112,7 +103,7 @@ QImage clockPreview(const tqsclock& c) {
          {Hand{c.hand1Length, c.hand1Width, c.hand1Swatch.brushColor, minutes * 6.28318 / 60},
           Hand{c.hand2Length, c.hand2Width, c.hand2Swatch.brushColor, (hours + minutes / 60) * 6.28318 / 12},
           Hand{c.hand3Length, c.hand3Width, c.hand3Swatch.brushColor, seconds * 6.28318 / 60}}) {
-        p.setPen(QPen(qcolor(h.color), h.width, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(skinColor(h.color), h.width, Qt::SolidLine, Qt::RoundCap));
         QPointF centre(c.centerX, c.centerY);
         p.drawLine(centre, QPointF(std::nearbyint(c.centerX + h.length * std::sin(h.angle)),
                                    std::nearbyint(c.centerY - h.length * std::cos(h.angle))));
@@ -131,8 +122,8 @@ QImage weatherPreview(const tqswea& w) {
         weatherPicture(p, w.pictureX[d], w.pictureY[d], w.bigPicture[d]);
         const auto& day = w.days[d];
         auto box = [&](const SkinLabel& l, int width, const char* s) {
-            boxText(p, fontOf(l), qcolor(l.font.color), QRect(l.left, l.top, width, 13), QString::fromUtf8(s),
-                    false, true);
+            boxText(p, skinFont(l.font), skinColor(l.font.color), QRect(l.left, l.top, width, 13),
+                    QString::fromUtf8(s), false, true);
         };
         box(day.date, 62, dates[d]);
         box(day.weather, 78, weathers[d]);
@@ -146,7 +137,8 @@ QImage weatherPreview(const tqswea& w) {
 QImage calendarPreview(const tqsmon& m) {
     QImage q = cut(m.background);
     QPainter p(&q);
-    QFontMetrics num(fontOf(m.numberFont)), lunar(fontOf(m.lunarFont)), week(fontOf(m.weekdayFont));
+    QFontMetrics num(skinFont(m.numberFont.font)), lunar(skinFont(m.lunarFont.font)),
+        week(skinFont(m.weekdayFont.font));
     const int numW = num.size(Qt::TextSingleLine, "23").width(),
               numH = num.size(Qt::TextSingleLine, "23").height();
     const int lunarW = lunar.size(Qt::TextSingleLine, QStringLiteral("初一")).width();
@@ -172,9 +164,9 @@ QImage calendarPreview(const tqsmon& m) {
             p.drawImage(left - (hover.width - numW) / 2,
                         top - (hover.height - (numH + lunarH + m.lunarGap)) / 2, toQImage(hover));
         }
-        QFont f = fontOf(m.numberFont);
+        QFont f = skinFont(m.numberFont.font);
         if (d == 8) f.setBold(true);
-        boxText(p, f, qcolor(m.numberFont.font.color), QRect(left, top, numW, numH), QString::number(d),
+        boxText(p, f, skinColor(m.numberFont.font.color), QRect(left, top, numW, numH), QString::number(d),
                 false, true);
         SkinLabel l = m.lunarFont;
         l.left = m.firstX + c * (m.hGap + numW) + (numW - lunarW) / 2 + 5;
@@ -210,7 +202,7 @@ QImage ramPreview(const tqsram& r) {
         QRect bar(bars[i]->left, bars[i]->top, bars[i]->width, bars[i]->height);
         p.fillRect(bar, Qt::white);
         p.fillRect(QRect(bar.left(), bar.top(), bar.width() * percent[i] / 100, bar.height()),
-                   qcolor(bars[i]->barColor));
+                   skinColor(bars[i]->barColor));
     }
     return q;
 }
@@ -234,7 +226,7 @@ QImage callPreview(const tqscall& c) {
     QPainter p(&q);
     text(p, c.group, QStringLiteral("我的好朋友们"));
     text(p, c.page, QStringLiteral("1/3"));
-    QFont f = fontOf(c.nameFont);
+    QFont f = skinFont(c.nameFont.font);
     const int h = QFontMetrics(f).height();
     const char* names[] = {"张三", "李四", "王小五", "赵六", "我的一个朋友", "孙悟空", "林黛玉", "欧阳修"};
     for (int k = 0; k < c.perRow * c.perColumn; ++k) {
@@ -245,7 +237,7 @@ QImage callPreview(const tqscall& c) {
             drawTransparent(p, box.left() - (hover.width - box.width()) / 2,
                             box.top() - (hover.height - box.height()) / 2, c.hover);
         }
-        boxText(p, f, qcolor(c.nameFont.font.color), box, QString::fromUtf8(names[k % 8]), false, false);
+        boxText(p, f, skinColor(c.nameFont.font.color), box, QString::fromUtf8(names[k % 8]), false, false);
     }
     return q;
 }
@@ -257,8 +249,8 @@ template <class Grid> QImage gridPreview(const Grid& g, const char* sample) {
         for (int c = 0; c < g.perRow; ++c) {
             QRect box((g.hGap + g.lineWidth) * c + g.firstX, (g.vGap + g.lineHeight) * r + g.firstY,
                       g.lineWidth, g.lineHeight);
-            boxText(p, fontOf(g.lineFont), qcolor(g.lineFont.font.color), box, QString::fromUtf8(sample),
-                    true, false);
+            boxText(p, skinFont(g.lineFont.font), skinColor(g.lineFont.font.color), box,
+                    QString::fromUtf8(sample), true, false);
         }
     return q;
 }
@@ -266,7 +258,7 @@ template <class Grid> QImage gridPreview(const Grid& g, const char* sample) {
 QImage lifePreview(const tqslife& l) {
     QImage q = cut(l.background);
     QPainter p(&q);
-    boxText(p, fontOf(l.content), qcolor(l.content.font.color),
+    boxText(p, skinFont(l.content.font), skinColor(l.content.font.color),
             QRect(l.content.left, l.content.top, l.contentWidth, l.contentHeight),
             QStringLiteral("老友要交，广结善缘：老友愈陈愈香，年轻的朋友，要及早培养人脉，以便为老年的生活，"
                            "营造谈天说笑的空间。"),

@@ -1,5 +1,6 @@
 // Weather, CPU, memory and disk skins.
 #include "canvas.h"
+#include "skin/skindraw.h"
 #include "skins.h"
 
 #include <QFontMetrics>
@@ -210,7 +211,7 @@ tqsram ramSkin(const RamStyle& s) {
         bar.top = y + 19;
         bar.width = s.barWidth;
         bar.height = s.barHeight;
-        bar.barColor = skinColor(s.bars[i]);
+        bar.barColor = toSkinColor(s.bars[i]);
         p.setBrush(s.track);
         p.drawPath(roundedRect(QRectF(bar.left - 2, bar.top - 2, bar.width + 4, bar.height + 4),
                                (bar.height + 4) / 2.0));

@@ -1,5 +1,6 @@
 // Contacts, info bar, notes and wallpaper skins.
 #include "canvas.h"
+#include "skin/skindraw.h"
 #include "skins.h"
 
 #include <QFontMetrics>
@@ -12,7 +13,7 @@ namespace {
 using namespace tlv;
 
 int lineHeight(const SkinLabel& l) {
-    return QFontMetrics(fontOf(l)).height();
+    return QFontMetrics(skinFont(l.font)).height();
 }
 
 // A hover bar that also looks right when the window draws it with its corner colour left out.

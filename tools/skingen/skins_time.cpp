@@ -1,5 +1,6 @@
 // Clock, calendar, life tips and tray tip skins.
 #include "canvas.h"
+#include "skin/skindraw.h"
 #include "skins.h"
 
 #include <QConicalGradient>
@@ -29,7 +30,7 @@ struct Scatter {
 
 SkinShape swatch(const QColor& c) {
     SkinShape s;
-    s.brushColor = skinColor(c);
+    s.brushColor = toSkinColor(c);
     return s;
 }
 
@@ -172,7 +173,8 @@ struct MonthMetrics {
 };
 
 MonthMetrics measure(const tqsmon& m) {
-    QFontMetrics num(fontOf(m.numberFont)), lunar(fontOf(m.lunarFont)), week(fontOf(m.weekdayFont));
+    QFontMetrics num(skinFont(m.numberFont.font)), lunar(skinFont(m.lunarFont.font)),
+        week(skinFont(m.weekdayFont.font));
     QSize n = num.size(Qt::TextSingleLine, QStringLiteral("23"));
     return {n.width(),
             n.height(),
