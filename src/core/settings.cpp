@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include "skin/skinformat.h"
+
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -55,6 +57,70 @@ std::string readUserText(Database& db, int userId, const std::string& col) {
 
 } // namespace
 
+namespace {
+
+// Every per-user column outside the window columns, described once: the curuser member it loads
+// into (none for columns other features own: skins, weather city, usage, account) and the value a
+// new user starts with. Read, save and defaults all walk this table, in this order.
+struct SettingColumn {
+    std::string_view column;
+    std::variant<std::monostate, int tuser::*, std::string tuser::*> member;
+    std::variant<int, std::string_view> defaultValue;
+};
+
+const SettingColumn kSettingColumns[] = {
+    {"festipday", &tuser::festipday, 7},
+    {"birthtipday", &tuser::birthtipday, 7},
+    {"papermin", &tuser::papermin, 5},
+    {"papersec", &tuser::papersec, 0},
+    {"ispapershowing", &tuser::ispapershowing, 0},
+    {"dir1", &tuser::dir1, "C:\\"},
+    {"dir2", &tuser::dir2, "D:\\"},
+    {"isfestip", &tuser::isfestip, 1},
+    {"isbirthtip", &tuser::isbirthtip, 1},
+    {"ischeckupdate", &tuser::ischeckupdate, 1},
+    {"cpumsec", &tuser::cpumsec, 1000},
+    {"weahour", &tuser::weahour, 1},
+    {"ramsec", &tuser::ramsec, 2},
+    {"infosec", &tuser::infosec, 10},
+    {"notesec", &tuser::notesec, 10},
+    {"dirsec", &tuser::dirsec, 2},
+    {"lifesec", &tuser::lifesec, 20},
+    {"bao", &tuser::bao, "one"},
+    {"iseye", &tuser::iseye, 1},
+    {"isautologin", {}, 0},
+    {"weaprovince", {}, "北京"},
+    {"weacity", {}, "北京"},
+    {"weacitynum", {}, "60247"},
+    {"useday", {}, 0},
+    {"usemin", {}, 0},
+    {"usehour", {}, 0},
+    {"isfushow", {}, 1},
+};
+
+// The window columns: isfu<key>show/mouse/top (flags), fu<key>left/top/tou (place and opacity).
+struct WindowFlagColumn {
+    std::string_view prefix, suffix;
+    bool FuFlags::*flag;
+};
+constexpr WindowFlagColumn kWindowFlagColumns[] = {
+    {"isfu", "show", &FuFlags::show}, {"isfu", "mouse", &FuFlags::mouse}, {"isfu", "top", &FuFlags::top}};
+
+struct WindowPlaceColumn {
+    std::string_view prefix, suffix;
+    int FuPlace::*member;
+    int defaultValue;
+};
+constexpr WindowPlaceColumn kWindowPlaceColumns[] = {
+    {"fu", "left", &FuPlace::left, 0}, {"fu", "top", &FuPlace::top, 0}, {"fu", "tou", &FuPlace::tou, 10}};
+
+ColumnValue defaultOf(const SettingColumn& c) {
+    if (const int* number = std::get_if<int>(&c.defaultValue)) return {std::string(c.column), *number};
+    return {std::string(c.column), std::string(std::get<std::string_view>(c.defaultValue))};
+}
+
+} // namespace
+
 StoredSettings ReadUserSettings(Database& db, int id) {
     StoredSettings s;
     s.user.ID = id;
@@ -64,33 +130,17 @@ StoredSettings ReadUserSettings(Database& db, int id) {
 
     tuser& u = s.user;
     u.name = st.text("name");
-    u.festipday = st.integer("festipday");
-    u.birthtipday = st.integer("birthtipday");
-    u.papermin = st.integer("papermin");
-    u.papersec = st.integer("papersec");
-    u.ispapershowing = st.integer("ispapershowing");
-    u.dir1 = st.text("dir1");
-    u.dir2 = st.text("dir2");
-    u.isfestip = st.integer("isfestip");
-    u.isbirthtip = st.integer("isbirthtip");
-    u.ischeckupdate = st.integer("ischeckupdate");
-    u.iseye = st.integer("iseye");
-    u.cpumsec = st.integer("cpumsec");
-    u.weahour = st.integer("weahour");
-    u.ramsec = st.integer("ramsec");
-    u.dirsec = st.integer("dirsec");
-    u.lifesec = st.integer("lifesec");
-    u.bao = st.text("bao");
-    u.notesec = st.integer("notesec");
-    u.infosec = st.integer("infosec");
+    for (const SettingColumn& c : kSettingColumns) {
+        const std::string column(c.column);
+        if (auto number = std::get_if<int tuser::*>(&c.member))
+            u.**number = st.integer(column);
+        else if (auto text = std::get_if<std::string tuser::*>(&c.member))
+            u.**text = st.text(column);
+    }
     for (const WindowInfo& w : kWindows) {
-        int i = windowIndex(w.key);
-        s.flags[i].show = st.integer(column("isfu", w, "show")) == 1;
-        s.flags[i].mouse = st.integer(column("isfu", w, "mouse")) == 1;
-        s.flags[i].top = st.integer(column("isfu", w, "top")) == 1;
-        u.fu[i].left = st.integer(column("fu", w, "left"));
-        u.fu[i].top = st.integer(column("fu", w, "top"));
-        u.fu[i].tou = st.integer(column("fu", w, "tou"));
+        const int i = windowIndex(w.key);
+        for (const auto& c : kWindowFlagColumns) s.flags[i].*c.flag = st.integer(column(c.prefix, w, c.suffix)) == 1;
+        for (const auto& c : kWindowPlaceColumns) u.fu[i].*c.member = st.integer(column(c.prefix, w, c.suffix));
     }
     return s;
 }
@@ -100,77 +150,33 @@ void SaveUserSettings(Database& db, const tuser& u, const std::array<FuFlags, kW
 
     std::vector<ColumnValue> windows;
     for (const WindowInfo& w : kWindows) {
-        int i = windowIndex(w.key);
-        windows.push_back({column("isfu", w, "show"), flags[i].show ? 1 : 0});
-        windows.push_back({column("isfu", w, "mouse"), flags[i].mouse ? 1 : 0});
-        windows.push_back({column("isfu", w, "top"), flags[i].top ? 1 : 0});
-        windows.push_back({column("fu", w, "left"), u.fu[i].left});
-        windows.push_back({column("fu", w, "top"), u.fu[i].top});
-        windows.push_back({column("fu", w, "tou"), u.fu[i].tou});
+        const int i = windowIndex(w.key);
+        for (const auto& c : kWindowFlagColumns)
+            windows.push_back({column(c.prefix, w, c.suffix), flags[i].*c.flag ? 1 : 0});
+        for (const auto& c : kWindowPlaceColumns) windows.push_back({column(c.prefix, w, c.suffix), u.fu[i].*c.member});
     }
     updateUserRow(db, u.ID, windows);
 
-    updateUserRow(db, u.ID,
-                  {{"festipday", u.festipday},
-                   {"birthtipday", u.birthtipday},
-                   {"papermin", u.papermin},
-                   {"papersec", u.papersec},
-                   {"ispapershowing", u.ispapershowing},
-                   {"dir1", u.dir1},
-                   {"dir2", u.dir2},
-                   {"isfestip", u.isfestip},
-                   {"isbirthtip", u.isbirthtip},
-                   {"ischeckupdate", u.ischeckupdate},
-                   {"cpumsec", u.cpumsec},
-                   {"weahour", u.weahour},
-                   {"ramsec", u.ramsec},
-                   {"infosec", u.infosec},
-                   {"notesec", u.notesec},
-                   {"dirsec", u.dirsec},
-                   {"lifesec", u.lifesec},
-                   {"bao", u.bao},
-                   {"iseye", u.iseye}});
+    std::vector<ColumnValue> scalars;
+    for (const SettingColumn& c : kSettingColumns) {
+        if (auto number = std::get_if<int tuser::*>(&c.member))
+            scalars.push_back({std::string(c.column), u.**number});
+        else if (auto text = std::get_if<std::string tuser::*>(&c.member))
+            scalars.push_back({std::string(c.column), u.**text});
+    }
+    updateUserRow(db, u.ID, scalars);
 }
 
 void WriteUserDefaults(Database& db, int userId, const Date& today) {
-    std::vector<ColumnValue> values{{"isautologin", 0}, {"createdate", formatShortDate(today)}};
+    std::vector<ColumnValue> values{{"createdate", formatShortDate(today)}};
+    // Click-through and always-on-top stay NULL for a new user.
     for (const WindowInfo& w : kWindows) {
         values.push_back({column("isfu", w, "show"), 0});
-        values.push_back({column("fu", w, "top"), 0});
-        values.push_back({column("fu", w, "left"), 0});
-        values.push_back({column("fu", w, "tou"), 10});
-        values.push_back({column("qsfu", w, ""), std::string(w.defaultSkin)});
+        for (const auto& c : kWindowPlaceColumns) values.push_back({column(c.prefix, w, c.suffix), c.defaultValue});
+        values.push_back({column("qsfu", w, ""), std::string(skinKindInfo(w.key).defaultSkin)});
     }
-    std::vector<ColumnValue> rest{
-        {"qsicon", std::string(kDefaultIconSkin)},
-        {"weaprovince", std::string("北京")},
-        {"weacity", std::string("北京")},
-        {"weacitynum", std::string("60247")},
-        {"festipday", 7},
-        {"birthtipday", 7},
-        {"papersec", 0},
-        {"papermin", 5},
-        {"ispapershowing", 0},
-        {"bao", std::string("one")},
-        {"useday", 0},
-        {"usemin", 0},
-        {"usehour", 0},
-        {"iseye", 1},
-        {"isfestip", 1},
-        {"isbirthtip", 1},
-        {"weahour", 1},
-        {"lifesec", 20},
-        {"notesec", 10},
-        {"infosec", 10},
-        {"cpumsec", 1000},
-        {"ramsec", 2},
-        {"dirsec", 2},
-        {"isfushow", 1},
-        {"ischeckupdate", 1},
-        {"dir1", std::string("C:\\")},
-        {"dir2", std::string("D:\\")},
-    };
-    values.insert(values.end(), rest.begin(), rest.end());
+    values.push_back({"qsicon", std::string(skinKindInfo(SkinKind::icon).defaultSkin)});
+    for (const SettingColumn& c : kSettingColumns) values.push_back(defaultOf(c));
     updateUserRow(db, userId, values);
 }
 

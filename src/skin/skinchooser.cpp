@@ -84,18 +84,15 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    sbclock = addKindButton(group, 0, "sbclock", "时钟", ".qsclock");
-    sbwea = addKindButton(group, 1, "sbwea", "天气预报", ".qswea");
-    sbmon = addKindButton(group, 2, "sbmon", "日历", ".qsmon");
-    sbcpu = addKindButton(group, 3, "sbcpu", "CPU使用率", ".qscpu");
-    sbram = addKindButton(group, 4, "sbram", "内存情况", ".qsram");
-    sbdir = addKindButton(group, 5, "sbdir", "硬盘空间", ".qsdir");
-    sbcall = addKindButton(group, 6, "sbcall", "通讯录速览", ".qscall");
-    sbnote = addKindButton(group, 7, "sbnote", "便条本", ".qsnote");
-    sbinfo = addKindButton(group, 8, "sbinfo", "信息栏", ".qsinfo");
-    sblife = addKindButton(group, 9, "sblife", "生活之友", ".qslife");
-    sbpaper = addKindButton(group, 10, "sbpaper", "壁纸控制", ".qspaper");
-    sbicon = addKindButton(group, 11, "sbicon", "图标提示", ".qsicon");
+    // One button per kind, in the kinds table's order; each is also the form's named control.
+    QToolButton* TFormskin::*const buttons[kSkinKindCount] = {
+        &TFormskin::sbclock, &TFormskin::sbwea,  &TFormskin::sbmon,  &TFormskin::sbcpu,
+        &TFormskin::sbram,   &TFormskin::sbdir,  &TFormskin::sbcall, &TFormskin::sbnote,
+        &TFormskin::sbinfo,  &TFormskin::sblife, &TFormskin::sbpaper, &TFormskin::sbicon};
+    for (const SkinKindInfo& kind : skinKinds()) {
+        const int index = static_cast<int>(kind.kind);
+        this->*buttons[index] = addKindButton(group, index, kind);
+    }
 
     Label2 = new QLabel(QStringLiteral("当前使用的皮肤:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -141,19 +138,21 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
     ListKind(QStringLiteral(".qsclock"));
 }
 
-QToolButton* TFormskin::addKindButton(QButtonGroup* group, int index, const char* name, const char* caption,
-                                      const char* extension) {
+QToolButton* TFormskin::addKindButton(QButtonGroup* group, int index, const SkinKindInfo& kind) {
+    const QString extension = QString::fromLatin1(kind.extension.data(), static_cast<qsizetype>(kind.extension.size()));
+    // The tray tip's kind has no window, and a caption of its own.
+    const std::string_view caption = kind.window ? windowInfo(*kind.window).caption : std::string_view("图标提示");
     auto* button = new QToolButton(Panel1);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromUtf8(caption));
+    button->setObjectName("sb" + extension.mid(2)); // "qsclock" → "sbclock"
+    button->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     button->setCheckable(true);
     button->setAutoRaise(false);
     const int column = index % 4;
     const int row = index / 4;
     button->setGeometry(8 + column * 105, 8 + row * 36, 97, 30);
     group->addButton(button);
-    const QString ext = QString::fromLatin1(extension);
-    connect(button, &QToolButton::clicked, this, [this, ext] { ListKind(ext); });
+    const QString dotted = "." + extension;
+    connect(button, &QToolButton::clicked, this, [this, dotted] { ListKind(dotted); });
     return button;
 }
 
@@ -175,7 +174,7 @@ void TFormskin::ListKind(const QString& extension) {
     ListView1->setRowCount(0);
     const std::optional<SkinKind> kind = skinKindFromExtension(extension.toStdString());
     const std::string ext = extension.toStdString();
-    const std::filesystem::path folder = apppath() / "皮肤";
+    const std::filesystem::path folder = skinsFolder(apppath());
 
     int counter = 0;
     std::error_code error;

@@ -18,6 +18,8 @@ class QTableWidget;
 class QToolButton;
 class QFrame;
 
+#include "skin/skinformat.h"
+
 namespace tlv {
 
 class FloatingWindows;
@@ -61,8 +63,7 @@ public:
     const QString& kindKey() const { return kindKey_; }
 
 private:
-    QToolButton* addKindButton(QButtonGroup* group, int index, const char* name, const char* caption,
-                               const char* extension);
+    QToolButton* addKindButton(QButtonGroup* group, int index, const SkinKindInfo& kind);
     std::string storedSkin() const;
     std::optional<WindowKey> windowKey() const;
 

@@ -7,26 +7,40 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace tlv {
 namespace {
 
 constexpr std::array<SkinKindInfo, kSkinKindCount> kKinds{{
-    {SkinKind::clock, tqsclock::kClassName, "qsclock"},
-    {SkinKind::wea, tqswea::kClassName, "qswea"},
-    {SkinKind::mon, tqsmon::kClassName, "qsmon"},
-    {SkinKind::cpu, tqscpu::kClassName, "qscpu"},
-    {SkinKind::ram, tqsram::kClassName, "qsram"},
-    {SkinKind::dir, tqsdir::kClassName, "qsdir"},
-    {SkinKind::call, tqscall::kClassName, "qscall"},
-    {SkinKind::info, tqsinfo::kClassName, "qsinfo"},
-    {SkinKind::note, tqsnote::kClassName, "qsnote"},
-    {SkinKind::life, tqslife::kClassName, "qslife"},
-    {SkinKind::paper, tqspaper::kClassName, "qspaper"},
-    {SkinKind::icon, tqsicon::kClassName, "qsicon"},
+    {SkinKind::clock, tqsclock::kClassName, "qsclock", "红蓝绿.qsclock", WindowKey::clock},
+    {SkinKind::wea, tqswea::kClassName, "qswea", "韩国卡通.qswea", WindowKey::wea},
+    {SkinKind::mon, tqsmon::kClassName, "qsmon", "飞天女警.qsmon", WindowKey::mon},
+    {SkinKind::cpu, tqscpu::kClassName, "qscpu", "齿轮.qscpu", WindowKey::cpu},
+    {SkinKind::ram, tqsram::kClassName, "qsram", "韩国卡通1.qsram", WindowKey::ram},
+    {SkinKind::dir, tqsdir::kClassName, "qsdir", "韩国卡通1.qsdir", WindowKey::dir},
+    {SkinKind::call, tqscall::kClassName, "qscall", "火影隐者.qscall", WindowKey::call},
+    {SkinKind::note, tqsnote::kClassName, "qsnote", "淡雅卡通.qsnote", WindowKey::note},
+    {SkinKind::info, tqsinfo::kClassName, "qsinfo", "淡雅卡通.qsinfo", WindowKey::info},
+    {SkinKind::life, tqslife::kClassName, "qslife", "黄色情调.qslife", WindowKey::life},
+    {SkinKind::paper, tqspaper::kClassName, "qspaper", "蜡笔小新.qspaper", WindowKey::paper},
+    {SkinKind::icon, tqsicon::kClassName, "qsicon", "Fall in love.qsicon", std::nullopt},
 }};
+
+// Kinds and windows share their order, so a window's kind is found by its index.
+constexpr bool kindsFollowTheWindows() {
+    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+        if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
+        if (kKinds[i].window && static_cast<std::size_t>(windowIndex(*kKinds[i].window)) != i) return false;
+    }
+    return true;
+}
+static_assert(kindsFollowTheWindows());
+
 
 template <std::size_t I = 0> AnySkin createByIndex(std::size_t index) {
     if constexpr (I < std::variant_size_v<AnySkin>) {
@@ -57,8 +71,18 @@ std::string SkinField::text() const {
     return s;
 }
 
+const std::array<SkinKindInfo, kSkinKindCount>& skinKinds() { return kKinds; }
+
 const SkinKindInfo& skinKindInfo(SkinKind kind) {
     return kKinds.at(static_cast<std::size_t>(kind));
+}
+
+const SkinKindInfo& skinKindInfo(WindowKey window) {
+    return kKinds.at(static_cast<std::size_t>(windowIndex(window)));
+}
+
+std::filesystem::path skinsFolder(const std::filesystem::path& programFolder) {
+    return programFolder / std::filesystem::u8path(kSkinsFolderName);
 }
 
 std::optional<SkinKind> skinKindFromExtension(std::string_view extension) {
@@ -87,17 +111,29 @@ std::string cutAuthor(std::string_view utf8) {
 }
 
 std::string readSkinFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw fileError("Cannot open file", path, EISDIR);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw fileError("Cannot open file", path, errno);
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) throw fileError("Cannot read file", path, errno);
-    if (static_cast<std::uintmax_t>(size) > kMaxSkinFileBytes) throw SkinError::readError();
-    in.seekg(0);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in.read(bytes.data(), size)) throw fileError("Cannot read file", path, errno ? errno : EIO);
+    // Opened without waiting (a FIFO would block until a writer came), then kept only when it is
+    // a regular file: devices, FIFOs and folders are no skins.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw fileError("Cannot open file", path, errno);
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw fileError("Cannot open file", path, errno);
+    if (S_ISDIR(info.st_mode)) throw fileError("Cannot open file", path, EISDIR);
+    if (!S_ISREG(info.st_mode)) throw fileError("Cannot open file", path, EINVAL);
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxSkinFileBytes) throw SkinError::readError();
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw fileError("Cannot read file", path, errno);
+        if (n == 0) break; // the file shrank while we read it
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
     return bytes;
 }
 

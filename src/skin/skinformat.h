@@ -16,12 +16,14 @@
 // never leaves a half-read skin behind. Writing follows the writer rules exactly, so a file we
 // wrote reads back and writes again byte for byte.
 #include "skin/skinerror.h"
+#include "core/windowkeys.h"
 #include "skin/skinkinds.h"
 #include "skin/skinobjects.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,15 +31,25 @@
 namespace tlv {
 
 // Any one kind; the alternatives follow SkinKind's order.
-using AnySkin = std::variant<tqsclock, tqswea, tqsmon, tqscpu, tqsram, tqsdir, tqscall, tqsinfo, tqsnote,
+using AnySkin = std::variant<tqsclock, tqswea, tqsmon, tqscpu, tqsram, tqsdir, tqscall, tqsnote, tqsinfo,
                              tqslife, tqspaper, tqsicon>;
 
+// The one table of the kinds: class, file extension, the skin a new user wears, and the floating
+// window that wears it (none for the tray date tip).
 struct SkinKindInfo {
     SkinKind kind;
-    std::string_view className; // root class name, "tqsclock"
-    std::string_view extension; // without the dot, "qsclock"
+    std::string_view className;   // root class name, "tqsclock"
+    std::string_view extension;   // without the dot, "qsclock"
+    std::string_view defaultSkin; // file name in the skins folder
+    std::optional<WindowKey> window;
 };
+const std::array<SkinKindInfo, kSkinKindCount>& skinKinds();
 const SkinKindInfo& skinKindInfo(SkinKind kind);
+const SkinKindInfo& skinKindInfo(WindowKey window);
+
+// The skins folder inside the program folder.
+inline constexpr std::string_view kSkinsFolderName = "皮肤";
+std::filesystem::path skinsFolder(const std::filesystem::path& programFolder);
 // By file extension (with or without the dot, any case); nothing for other files.
 std::optional<SkinKind> skinKindFromExtension(std::string_view extension);
 std::optional<SkinKind> skinKindFromPath(const std::filesystem::path& path);

@@ -33,7 +33,8 @@ template <class Text> SkinAuthor<Text> authorOf(Text& text) {
 inline constexpr std::string_view kAnonymousAuthor = "匿名";
 inline constexpr std::size_t kAuthorMaxGbkBytes = 20;
 
-enum class SkinKind { clock, wea, mon, cpu, ram, dir, call, info, note, life, paper, icon };
+// In window order (see core/windowkeys.h), the tray date tip's kind last.
+enum class SkinKind { clock, wea, mon, cpu, ram, dir, call, note, info, life, paper, icon };
 inline constexpr int kSkinKindCount = 12;
 
 // Analogue clock. Hand 1 turns with the minutes, hand 2 with the hours, hand 3 is the seconds hand.

@@ -1,4 +1,4 @@
-#include "appfolder.h"
+#include "support/program_folder.h"
 #include "core/database.h"
 
 #include <chrono>
@@ -28,27 +28,27 @@ void overwrite(const std::filesystem::path& file, const std::string& bytes) {
 } // namespace
 
 TEST(Database, OpeningFailuresCarrySqlitesText) {
-    test::AppFolder app;
+    test::ProgramFolder app;
     EXPECT_EQ(openError(app.data() / "missing.db"), "unable to open database file");
     EXPECT_FALSE(std::filesystem::exists(app.data() / "missing.db")) << "opening must never create a file";
 
-    overwrite(app.db(), std::string(4096, 'x'));
-    EXPECT_EQ(openError(app.db()), "file is not a database");
+    overwrite(app.dbFile(), std::string(4096, 'x'));
+    EXPECT_EQ(openError(app.dbFile()), "file is not a database");
 }
 
 TEST(Database, LockedFileFailsAfterTheBusyTimeout) {
-    test::AppFolder app;
-    Database holder(app.db());
+    test::ProgramFolder app;
+    Database holder(app.dbFile());
     holder.exec("BEGIN EXCLUSIVE");
-    EXPECT_EQ(openError(app.db()), "database is locked");
+    EXPECT_EQ(openError(app.dbFile()), "database is locked");
     holder.exec("ROLLBACK");
-    EXPECT_EQ(openError(app.db()), "opened");
+    EXPECT_EQ(openError(app.dbFile()), "opened");
 }
 
 TEST(Database, SecondConnectionWaitsForTheFirstToCommit) {
-    test::AppFolder app;
-    Database first(app.db());
-    Database second(app.db());
+    test::ProgramFolder app;
+    Database first(app.dbFile());
+    Database second(app.dbFile());
     first.exec("BEGIN IMMEDIATE");
     first.exec("INSERT INTO tableuser (ID, name) VALUES (1, 'first')");
     std::jthread committer([&first] {
@@ -66,8 +66,8 @@ TEST(Database, SecondConnectionWaitsForTheFirstToCommit) {
 }
 
 TEST(Database, BoundTextStaysTextAndColumnsReadByAnyCase) {
-    test::AppFolder app;
-    Database db(app.db());
+    test::ProgramFolder app;
+    Database db(app.dbFile());
     const std::string tricky = "O'Brien\"; DROP TABLE tableuser; --";
     Statement insert = db.prepare("INSERT INTO tableuser (ID, name, dir1, bao) VALUES (?, ?, ?, ?)");
     insert.bind(1, 7).bind(2, std::string_view(tricky)).bind(3, std::string_view()).bind(4, std::nullopt);
@@ -88,8 +88,8 @@ TEST(Database, BoundTextStaysTextAndColumnsReadByAnyCase) {
 }
 
 TEST(Database, StatementErrorsThrowAndTransactionsRollBack) {
-    test::AppFolder app;
-    Database db(app.db());
+    test::ProgramFolder app;
+    Database db(app.dbFile());
     EXPECT_THROW(db.prepare("SELECT * FROM nosuchtable"), DatabaseError);
     try {
         Database::Transaction tx(db, Database::Transaction::Mode::immediate);

@@ -1,4 +1,4 @@
-#include "appfolder.h"
+#include "support/program_folder.h"
 #include "core/gbk.h"
 #include "core/listfile.h"
 

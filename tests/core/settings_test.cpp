@@ -1,5 +1,6 @@
-#include "appfolder.h"
+#include "support/program_folder.h"
 #include "core/settings.h"
+#include "skin/skinformat.h"
 #include "core/users.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@ using Expected = std::variant<int, std::string, Null>;
 
 class Settings : public ::testing::Test {
 protected:
-    test::AppFolder app;
-    Database db{app.db()};
+    test::ProgramFolder app;
+    Database db{app.dbFile()};
     int newUser(std::string_view name) {
         return CreateUser(db, app.app(), name, std::nullopt, {2008, 10, 1});
     }
@@ -89,7 +90,7 @@ TEST_F(Settings, NewUserGetsTheListedDefaults) {
         }
     }
     // Every window gets its own default skin, in the table's order.
-    for (const WindowInfo& w : kWindows) EXPECT_EQ(SkinOf(db, id, w.key), w.defaultSkin);
+    for (const WindowInfo& w : kWindows) EXPECT_EQ(SkinOf(db, id, w.key), skinKindInfo(w.key).defaultSkin);
 
     StoredSettings s = ReadUserSettings(db, id);
     EXPECT_EQ(s.user.ID, id);

@@ -1,17 +1,13 @@
 // The data module and the tray menu: settings reach the menu and the windows, timers follow the
 // settings, the window items ask the frame for the right windows, and exit writes everything back.
-#include "core/appcontext.h"
 #include "core/appstate.h"
 #include "core/coreitems.h"
-#include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/tdm.h"
 #include "core/traymenu.h"
-#include "core/users.h"
 #include "fake_window_host.h"
 #include "platform/fake_platform.h"
-#include "skin/floatingwindows.h"
-#include "support/program_folder.h"
+#include "support/form_harness.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -21,47 +17,28 @@ using namespace tlv;
 class TdmTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempProgramFolder> folder;
-    std::unique_ptr<Tdm> dm;
+    std::unique_ptr<test::FormHarness> h;
     test::FakeWindowHost host;
-    FakePlatform fakePlatform;
-    bool answerYes = true;
 
-    TFormpop& pop() { return *dm->pop(); }
+    Tdm* dm = nullptr;
+    TFormpop& pop() { return h->menu; }
+    FakePlatform& fakePlatform() { return h->platform; }
+    int column(const char* name) { return h->column(name); }
 
-    // Creates a user, applies column values to its row and logs it in.
-    void login(const char* update = nullptr) {
-        int id = CreateUser(folder->db(), apppath(), "tester", std::nullopt, {2026, 12, 12});
-        if (update) folder->db().exec(std::string("update tableuser set ") + update);
-        curuser.ID = id;
-        curuser.name = "tester";
-        dm->LoadUserSettings();
-        dm->ShowUserWindows();
-        dm->ApplyTimers();
-    }
-    int column(const char* name) {
-        auto st = folder->db().prepare(std::string("select ") + name + " from tableuser");
-        st.step();
-        return st.integer(name);
+    // Creates a user with these column values and logs it in; the windows go to the fake host.
+    void login(const char* columns = nullptr) {
+        h->login(columns);
+        h->showUserWindows();
     }
 
 private slots:
     void init() {
-        folder = std::make_unique<test::TempProgramFolder>();
-        setPlatform(&fakePlatform);
-        fakePlatform.calls.clear();
-        answerYes = true;
-        setMessageHook([this](const QString&) { return answerYes; });
-        dm = std::make_unique<Tdm>();
+        h = std::make_unique<test::FormHarness>();
+        dm = &h->dm;
         host = test::FakeWindowHost();
         dm->setWindowHost(&host);
     }
-    void cleanup() {
-        dm.reset();
-        setMessageHook({});
-        setPlatform(nullptr);
-        folder.reset();
-    }
+    void cleanup() { h.reset(); }
 
     void freshUserShowsNothingAndStartsTheDefaultTimers() {
         login();
@@ -132,13 +109,13 @@ private slots:
     void exitAsksAndSavesFlagsAndPlaces() {
         login();
         QSignalSpy exits(dm->pop(), &TFormpop::exitRequested);
-        answerYes = false;
+        h->answer = false;
         pop().click("N1");
         QCOMPARE(exits.count(), 0);
         pop().click("nramshow");
         pop().click("nramtou30");
         curuser.fu[windowIndex(WindowKey::ram)] = {40, 30, 3};
-        answerYes = true;
+        h->answer = true;
         pop().click("N1");
         QCOMPARE(exits.count(), 1);
         QVERIFY(host.calls.contains("store places"));
@@ -153,21 +130,19 @@ private slots:
         login("isautologin = 1");
         pop().click("N2");
         QCOMPARE(column("isautologin"), 0);
-        QCOMPARE(fakePlatform.calls.back(), "start " + (apppath() / "tolvane").string());
+        QCOMPARE(fakePlatform().calls.back(), "start " + (apppath() / "tolvane").string());
     }
 
     void programItemsUseThePlatform() {
         login();
-        FloatingWindows windows(pop());
-        AppContext context{*dm, pop(), windows};
-        registerCoreItems(context);
+        registerCoreItems(h->context);
         pop().click("N14");
         pop().click("N15");
         pop().click("N34");
-        QCOMPARE(fakePlatform.calls.size(), size_t(3));
-        QCOMPARE(fakePlatform.calls[0], std::string("cd open"));
-        QCOMPARE(fakePlatform.calls[1], std::string("cd close"));
-        QCOMPARE(fakePlatform.calls[2], "start " + (apppath() / "ostrel").string());
+        QCOMPARE(fakePlatform().calls.size(), size_t(3));
+        QCOMPARE(fakePlatform().calls[0], std::string("cd open"));
+        QCOMPARE(fakePlatform().calls[1], std::string("cd close"));
+        QCOMPARE(fakePlatform().calls[2], "start " + (apppath() / "ostrel").string());
     }
 };
 

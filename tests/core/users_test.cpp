@@ -1,4 +1,4 @@
-#include "appfolder.h"
+#include "support/program_folder.h"
 #include "core/listfile.h"
 #include "core/users.h"
 
@@ -14,8 +14,8 @@ constexpr Date kToday{2008, 8, 8};
 
 class Users : public ::testing::Test {
 protected:
-    test::AppFolder app;
-    Database db{app.db()};
+    test::ProgramFolder app;
+    Database db{app.dbFile()};
 
     int create(std::string_view name, std::optional<std::string_view> password = std::nullopt) {
         return CreateUser(db, app.app(), name, password, kToday);
@@ -121,7 +121,7 @@ TEST_F(Users, PasswordsAreNeverStoredInClear) {
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.text("password").rfind("$argon2id$", 0), 0u);
     EXPECT_EQ(st.text("passwordnocase").rfind("$argon2id$", 0), 0u);
-    std::string bytes = readFileBytes(app.db());
+    std::string bytes = readFileBytes(app.dbFile());
     EXPECT_EQ(bytes.find("Secret1"), std::string::npos);
     EXPECT_EQ(bytes.find("secret1"), std::string::npos);
 }
@@ -151,15 +151,15 @@ TEST_F(Users, AutoLoginTakesTheFirstMarkedRowAndMarksExactlyOne) {
 TEST_F(Users, LoginStatementFailureThrows) {
     create("u", "pw");
     {
-        Database impatient(app.db(), std::chrono::milliseconds(50));
-        Database holder(app.db());
+        Database impatient(app.dbFile(), std::chrono::milliseconds(50));
+        Database holder(app.dbFile());
         holder.exec("BEGIN EXCLUSIVE");
         EXPECT_THROW(CheckLogin(impatient, "u", "pw"), DatabaseError);
         holder.exec("ROLLBACK");
     }
     // Damaged behind the open connection's back.
     {
-        std::ofstream out(app.db(), std::ios::binary | std::ios::trunc);
+        std::ofstream out(app.dbFile(), std::ios::binary | std::ios::trunc);
         out << std::string(8192, '\x5a');
     }
     try {
@@ -198,4 +198,24 @@ TEST_F(Users, TwentyCharacterChineseNames) {
     EXPECT_FALSE(CheckLogin(db, name, "密码"));
     EXPECT_TRUE(std::filesystem::exists(app.data() / (name + "fescheck2.dat")));
     EXPECT_EQ(UserTable(db).front().createdate, "2008-8-8");
+}
+
+TEST_F(Users, NoUserIsStoredWhenTheIdsAreUsedUp) {
+    db.exec("INSERT INTO tableuser (ID, name) VALUES (2147483647, 'last')");
+    const auto before = app.listing();
+    try {
+        create("one more");
+        FAIL() << "a user was created past the largest ID";
+    } catch (const UserError& e) {
+        EXPECT_NE(std::string(e.what()).find("编号"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(UserNames(db), std::vector<std::string>{"last"});
+    EXPECT_EQ(app.listing(), before);
+}
+
+TEST_F(Users, AnAbsurdShippedListStoresNoUser) {
+    writeFileAtomically(app.data() / "fesmemo.dat", std::string(kMaxListFileBytes + 1, '\n'));
+    EXPECT_THROW(create("u"), std::runtime_error);
+    EXPECT_EQ(GetMaxId(db, "tableuser"), 0);
+    EXPECT_FALSE(std::filesystem::exists(file("u", "fescheck.dat")));
 }

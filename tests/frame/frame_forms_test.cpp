@@ -9,8 +9,7 @@
 #include "core/users.h"
 #include "skin/floatingwindows.h"
 #include "skin_fixture.h"
-#include "support/program_folder.h"
-#include "windows/clockwindow.h"
+#include "support/form_harness.h"
 #include "windows/clockwindow.h"
 
 #include <QMenu>
@@ -31,49 +30,26 @@ public:
 class FrameTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempProgramFolder> folder;
-    std::unique_ptr<TFormpop> tray;
-    std::unique_ptr<FloatingWindows> windows;
-    QStringList messages;
+    std::unique_ptr<test::FormHarness> h;
+    QStringList& messages() { return h->messages; }
 
-    TFloatingWindow* clockWindow() { return windows->window(WindowKey::clock); }
-    void click(const QString& name) {
-        tray->click(name);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    TFloatingWindow* clockWindow() { return h->windows.window(WindowKey::clock); }
+    void click(const QString& name) { h->click(name); }
     void trigger(QAction* action) {
         action->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::FormHarness::settle();
     }
 
 private slots:
     void init() {
-        folder = std::make_unique<test::TempProgramFolder>();
-        const auto skins = apppath() / "皮肤";
-        std::filesystem::remove_all(skins);
-        std::filesystem::create_directories(skins);
-        test::writeClockSkin(skins / "表盘.qsclock", 80, 60);
-        curuser.ID = CreateUser(folder->db(), apppath(), "tester", std::nullopt, {2026, 12, 12});
+        h = std::make_unique<test::FormHarness>();
+        test::writeClockSkin(h->folder.skins() / "表盘.qsclock", 80, 60);
+        h->login();
         curuser.fu[windowIndex(WindowKey::clock)] = {40, 30, 10};
-        StoreSkin(folder->db(), curuser.ID, WindowKey::clock, "表盘.qsclock");
-        messages.clear();
-        setMessageHook([this](const QString& text) {
-            messages << text;
-            return true;
-        });
-        tray = std::make_unique<TFormpop>();
-        windows = std::make_unique<FloatingWindows>(*tray);
-        windows->registerKind<TFormfuclock>(WindowKey::clock);
-        tray->setWindowHost(windows.get());
+        StoreSkin(h->folder.db(), curuser.ID, WindowKey::clock, "表盘.qsclock");
+        h->windows.registerKind<TFormfuclock>(WindowKey::clock);
     }
-    void cleanup() {
-        tray->setWindowHost(nullptr);
-        windows.reset();
-        tray.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setMessageHook({});
-        folder.reset();
-    }
+    void cleanup() { h.reset(); }
 
     void showCreatesTheWindowFromItsSkin() {
         click("nclockshow");
@@ -91,7 +67,7 @@ private slots:
         QVERIFY(!w->mask().isEmpty());
         QVERIFY(!w->mask().contains(QPoint(0, 0)));
         QVERIFY(w->mask().contains(QPoint(40, 30)));
-        QVERIFY(messages.isEmpty());
+        QVERIFY(messages().isEmpty());
     }
 
     void recreationKeepsTheDraggedPlace() {
@@ -113,8 +89,8 @@ private slots:
         click("nclockshow");
         trigger(clockWindow()->touItems[4]); // "50"
         QCOMPARE(clockWindow()->opacity(), 127);
-        QCOMPARE(tray->checkedTouStep(WindowKey::clock), 5);
-        QVERIFY(!tray->isChecked("nclocktou100"));
+        QCOMPARE(h->menu.checkedTouStep(WindowKey::clock), 5);
+        QVERIFY(!h->menu.isChecked("nclocktou100"));
         QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].tou, 5);
         click("nclockshow");
         click("nclockshow");
@@ -136,7 +112,7 @@ private slots:
         clockWindow()->move(200, 10);
         TFloatingWindow* before = clockWindow();
         trigger(clockWindow()->nmouse);
-        QVERIFY(tray->isChecked("nclockmouse"));
+        QVERIFY(h->menu.isChecked("nclockmouse"));
         QVERIFY(clockWindow() != before);
         QVERIFY(clockWindow()->flags().mouse);
         QCOMPARE(clockWindow()->pos(), QPoint(200, 10));
@@ -149,7 +125,7 @@ private slots:
         click("nclockshow");
         clockWindow()->move(7, 8);
         trigger(clockWindow()->nshow);
-        QVERIFY(!tray->isChecked("nclockshow"));
+        QVERIFY(!h->menu.isChecked("nclockshow"));
         QVERIFY(!clockWindow());
         QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].left, 7);
     }
@@ -172,13 +148,13 @@ private slots:
     }
 
     void unreadableSkinShowsTheBoxAndLeavesTheWindowHidden() {
-        std::ofstream(apppath() / "皮肤" / "坏的.qsclock") << "not a skin";
-        StoreSkin(folder->db(), curuser.ID, WindowKey::clock, "坏的.qsclock");
+        std::ofstream(skinsFolder(apppath()) / "坏的.qsclock") << "not a skin";
+        StoreSkin(h->folder.db(), curuser.ID, WindowKey::clock, "坏的.qsclock");
         click("nclockshow");
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains("坏的.qsclock"));
-        QVERIFY(messages[0].contains("Invalid stream format"));
-        QVERIFY(tray->isChecked("nclockshow"));
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages()[0].contains("坏的.qsclock"));
+        QVERIFY(messages()[0].contains("Invalid stream format"));
+        QVERIFY(h->menu.isChecked("nclockshow"));
         QVERIFY(clockWindow());
         QVERIFY(!clockWindow()->isVisible());
         click("nclockshow");
@@ -188,9 +164,9 @@ private slots:
 
     void aSkinNameLeavingTheFolderIsRefused() {
         test::writeClockSkin(apppath() / "外面.qsclock", 20, 20);
-        StoreSkin(folder->db(), curuser.ID, WindowKey::clock, "../外面.qsclock");
+        StoreSkin(h->folder.db(), curuser.ID, WindowKey::clock, "../外面.qsclock");
         click("nclockshow");
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages().size(), 1);
         QVERIFY(!clockWindow()->isVisible());
     }
 
@@ -217,7 +193,7 @@ private slots:
     void placesAreStoredAtExit() {
         click("nclockshow");
         clockWindow()->move(300, 200);
-        windows->storePlaces();
+        h->windows.storePlaces();
         QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].left, 300);
         QCOMPARE(curuser.fu[windowIndex(WindowKey::clock)].top, 200);
         QVERIFY(clockWindow());

@@ -8,7 +8,7 @@
 #include "skin/floatingwindows.h"
 #include "skin/skinchooser.h"
 #include "skin_fixture.h"
-#include "support/program_folder.h"
+#include "support/form_harness.h"
 #include "windows/clockwindow.h"
 
 #include <QLabel>
@@ -26,13 +26,11 @@ namespace fs = std::filesystem;
 class SkinChooserTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TempProgramFolder> folder;
-    std::unique_ptr<TFormpop> tray;
-    std::unique_ptr<FloatingWindows> windows;
+    std::unique_ptr<test::FormHarness> h;
     QPointer<TFormskin> chooser;
-    QStringList messages;
+    QStringList& messages() { return h->messages; }
 
-    fs::path skins() const { return apppath() / "皮肤"; }
+    fs::path skins() const { return skinsFolder(apppath()); }
 
     // The clock files as the directory listing returns them.
     QStringList clockFilesInDirectoryOrder() const {
@@ -56,11 +54,11 @@ class SkinChooserTest : public QObject {
         return -1;
     }
 
-    void openChooser() { chooser = new TFormskin(windows.get(), tray.get()); }
+    void openChooser() { chooser = new TFormskin(&h->windows, &h->menu); }
 
 private slots:
     void init() {
-        folder = std::make_unique<test::TempProgramFolder>();
+        h = std::make_unique<test::FormHarness>();
         fs::remove_all(skins());
         fs::create_directories(skins());
         test::writeClockSkin(skins() / "大表.qsclock", 90, 70, "甲");
@@ -72,29 +70,16 @@ private slots:
         saveSkin(skins() / "信息.qsinfo", info);
         saveSkin(skins() / "便条.qsnote", tqsnote{});
 
-        curuser.ID = CreateUser(folder->db(), apppath(), "tester", std::nullopt, {2026, 12, 12});
+        h->login();
         curuser.fu[windowIndex(WindowKey::clock)] = {20, 10, 10};
-        StoreSkin(folder->db(), curuser.ID, WindowKey::clock, "大表.qsclock");
-        messages.clear();
-        setMessageHook([this](const QString& text) {
-            messages << text;
-            return true;
-        });
-        tray = std::make_unique<TFormpop>();
-        windows = std::make_unique<FloatingWindows>(*tray);
-        windows->registerKind<TFormfuclock>(WindowKey::clock);
-        tray->setWindowHost(windows.get());
+        StoreSkin(h->folder.db(), curuser.ID, WindowKey::clock, "大表.qsclock");
+        h->windows.registerKind<TFormfuclock>(WindowKey::clock);
         isnewicon = false;
     }
     void cleanup() {
         if (chooser) chooser->close();
-        tray->setWindowHost(nullptr);
-        windows.reset();
-        tray.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        h.reset();
         setTrayTipDestroyer({});
-        setMessageHook({});
-        folder.reset();
     }
 
     void opensOnTheClockKindWithTheStoredName() {
@@ -126,11 +111,11 @@ private slots:
 
     void aDamagedFileStopsTheListingAtItsRow() {
         std::ofstream(skins() / "坏.qsclock") << "TPF0\x07tqsclock";
-        StoreSkin(folder->db(), curuser.ID, WindowKey::clock, "小表.qsclock");
+        StoreSkin(h->folder.db(), curuser.ID, WindowKey::clock, "小表.qsclock");
         openChooser();
         const QStringList order = clockFilesInDirectoryOrder();
         const int bad = static_cast<int>(order.indexOf("坏.qsclock"));
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages().size(), 1);
         QCOMPARE(column(1), order.mid(0, bad + 1));
         QCOMPARE(chooser->ListView1->item(bad, 0)->text(), QString::number(bad + 1));
         QCOMPARE(chooser->ListView1->item(bad, 2)->text(), QString());
@@ -140,32 +125,32 @@ private slots:
     void usingNeedsASelection() {
         openChooser();
         chooser->btnuse->click();
-        QCOMPARE(messages, QStringList{"请先选择皮肤"});
-        QCOMPARE(SkinOf(folder->db(), curuser.ID, WindowKey::clock), std::string("大表.qsclock"));
+        QCOMPARE(messages(), QStringList{"请先选择皮肤"});
+        QCOMPARE(SkinOf(h->folder.db(), curuser.ID, WindowKey::clock), std::string("大表.qsclock"));
     }
 
     void choosingForAHiddenWindowOnlyStoresTheName() {
         openChooser();
         chooser->ListView1->selectRow(rowOf("小表.qsclock"));
         chooser->btnuse->click();
-        QCOMPARE(SkinOf(folder->db(), curuser.ID, WindowKey::clock), std::string("小表.qsclock"));
+        QCOMPARE(SkinOf(h->folder.db(), curuser.ID, WindowKey::clock), std::string("小表.qsclock"));
         QCOMPARE(chooser->labelnow->text(), QString("小表.qsclock"));
-        QVERIFY(!tray->isChecked("nclockshow"));
-        QVERIFY(!windows->window(WindowKey::clock));
+        QVERIFY(!h->menu.isChecked("nclockshow"));
+        QVERIFY(!h->windows.window(WindowKey::clock));
     }
 
     void choosingForAShownWindowRebuildsItInPlace() {
-        tray->click("nclockshow");
-        tray->click("nclocktou50");
-        windows->window(WindowKey::clock)->move(150, 60);
-        QCOMPARE(windows->window(WindowKey::clock)->size(), QSize(90, 70));
+        h->menu.click("nclockshow");
+        h->menu.click("nclocktou50");
+        h->windows.window(WindowKey::clock)->move(150, 60);
+        QCOMPARE(h->windows.window(WindowKey::clock)->size(), QSize(90, 70));
         openChooser();
         chooser->ListView1->selectRow(rowOf("小表.qsclock"));
         chooser->btnuse->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TFloatingWindow* w = windows->window(WindowKey::clock);
+        TFloatingWindow* w = h->windows.window(WindowKey::clock);
         QVERIFY(w && w->isVisible());
-        QVERIFY(tray->isChecked("nclockshow"));
+        QVERIFY(h->menu.isChecked("nclockshow"));
         QCOMPARE(w->size(), QSize(40, 40));
         QCOMPARE(w->pos(), QPoint(150, 60));
         QCOMPARE(w->opacity(), 127);
@@ -184,7 +169,7 @@ private slots:
         QCOMPARE(chooser->labelnow->text(), QString("Fall in love.qsicon"));
         chooser->ListView1->selectRow(0);
         chooser->btnuse->click();
-        QCOMPARE(IconSkinOf(folder->db(), curuser.ID), std::string("秋.qsicon"));
+        QCOMPARE(IconSkinOf(h->folder.db(), curuser.ID), std::string("秋.qsicon"));
         QVERIFY(isnewicon);
         QCOMPARE(destroyed, 1);
     }

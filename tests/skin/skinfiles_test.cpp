@@ -25,7 +25,7 @@ fs::path distFolder() {
 }
 
 fs::path skinsFolder() {
-    return distFolder() / fs::u8path("皮肤");
+    return tlv::skinsFolder(distFolder());
 }
 
 class TempFolder {
@@ -122,8 +122,8 @@ TEST(ShippedSkins, ReadWriteAndLookRight) {
     for (int k = 0; k < kSkinKindCount; ++k)
         EXPECT_GE(perKind[static_cast<SkinKind>(k)], 2) << skinKindInfo(static_cast<SkinKind>(k)).className;
     for (const WindowInfo& window : kWindows)
-        EXPECT_TRUE(fs::exists(skinsFolder() / fs::u8path(std::string(window.defaultSkin))));
-    EXPECT_TRUE(fs::exists(skinsFolder() / fs::u8path(std::string(kDefaultIconSkin))));
+        EXPECT_TRUE(fs::exists(skinsFolder() / fs::u8path(std::string(skinKindInfo(window.key).defaultSkin))));
+    EXPECT_TRUE(fs::exists(skinsFolder() / fs::u8path(std::string(skinKindInfo(SkinKind::icon).defaultSkin))));
 }
 
 struct ToolRun {
