@@ -1,5 +1,6 @@
 // Tolvane: the tray desktop assistant. No main window: a hidden data module, a tray icon and the
 // floating windows the user chooses.
+#include "app/commandline.h"
 #include "app/subsystems.h"
 #include "core/appcontext.h"
 #include "core/artwork.h"
@@ -10,7 +11,12 @@
 #include "skin/floatingwindows.h"
 #include "skin/skinformat.h"
 
+#include <iostream>
+
 int main(int argc, char** argv) {
+    // Options run without a display and end the program.
+    if (auto code = tlv::runCommandLine(tlv::tolvaneCommandLine(), argc, argv, std::cout, std::cerr))
+        return *code;
     tlv::selectX11Platform();
     tlv::prepareX11Connection();
     tlv::TolvaneApplication app(argc, argv);

@@ -1,0 +1,34 @@
+// Tolvane's command-line options. To add one, include your handler's header here and add one row
+// to kTolvaneOptions (--help lists the rows in this order); the handler's library must be linked to
+// tlv_commandline_tolvane in src/app/CMakeLists.txt.
+#include "app/commandline.h"
+
+namespace tlv {
+
+namespace {
+
+int help(OptionArgs args, std::ostream& out, std::ostream& err) {
+    return printHelp(tolvaneCommandLine(), args, out, err);
+}
+int version(OptionArgs args, std::ostream& out, std::ostream& err) {
+    return printVersion(tolvaneCommandLine(), args, out, err);
+}
+
+// {name, usage, help line, handler}
+constexpr CommandLineOption kTolvaneOptions[] = {
+    // One row per option, e.g.
+    // {"--remind", "[--user NAME] [--date yyyy-M-d]", "print the day's reminders", runRemind},
+    {"--help", "", "show this help and exit", help},
+    {"--version", "", "show the version and exit", version},
+};
+
+constexpr CommandLine kTolvane{"tolvane", "Without an option Tolvane starts in the notification area.",
+                               kTolvaneOptions};
+
+} // namespace
+
+const CommandLine& tolvaneCommandLine() {
+    return kTolvane;
+}
+
+} // namespace tlv
