@@ -74,6 +74,17 @@ QFont skinFont(const SkinFont& font) {
     return result;
 }
 
+SkinFont toSkinFont(const QFont& font, const SkinFont& base) {
+    SkinFont result = base;
+    result.name = font.family().toStdString();
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+    result.height = -qMax(1, pixels);
+    result.style = (font.bold() ? unsigned{fsBold} : 0u) | (font.italic() ? unsigned{fsItalic} : 0u) |
+                   (font.underline() ? unsigned{fsUnderline} : 0u) |
+                   (font.strikeOut() ? unsigned{fsStrikeOut} : 0u);
+    return result;
+}
+
 QImage toQImage(const Image& picture) {
     if (!usable(picture)) return QImage();
     QImage result(picture.width, picture.height, QImage::Format_RGB32);

@@ -23,6 +23,9 @@ SkinColor toSkinColor(const QColor& color);
 // The label's face, size and style. A negative height is the height of the characters alone, a
 // positive one the height of the whole character cell, both in pixels.
 QFont skinFont(const SkinFont& font);
+// A font chosen in Qt as a skin font: face, character height in pixels and style; colour,
+// character set and pitch are kept from `base`.
+SkinFont toSkinFont(const QFont& font, const SkinFont& base);
 
 // The picture as an opaque QImage (Format_RGB32), pixels copied.
 QImage toQImage(const Image& picture);
