@@ -1,0 +1,168 @@
+#include "core/date.h"
+#include "core/httpget.h"
+#include "core/listfile.h"
+#include "core/updatecheck.h"
+#include "core/versionrecord.h"
+#include "support/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+using namespace tlv;
+
+namespace {
+
+double day(int y, int m, int d) {
+    return toDayNumber({y, m, d});
+}
+
+// Serves one canned reply to one connection on 127.0.0.1.
+class OneReplyServer {
+public:
+    // keepOpen: the connection stays until the client ends it, as a stalled server's would.
+    explicit OneReplyServer(std::string reply, bool keepOpen = false) : reply_(std::move(reply)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 1) != 0)
+            throw std::runtime_error("cannot listen");
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this, keepOpen] {
+            int client = ::accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            char request[4096];
+            ssize_t got = ::recv(client, request, sizeof request, 0);
+            if (got > 0) request_.assign(request, static_cast<std::size_t>(got));
+            ::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+            while (keepOpen && ::recv(client, request, sizeof request, 0) > 0) {
+            }
+            ::close(client);
+        });
+    }
+    ~OneReplyServer() {
+        ::shutdown(fd_, SHUT_RDWR);
+        thread_.join();
+        ::close(fd_);
+    }
+    std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string url(const char* path) const { return "http://" + host() + path; }
+    const std::string& request() const { return request_; }
+
+private:
+    std::string reply_;
+    std::string request_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+std::string ok(const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+class UpdateCheck : public ::testing::Test {
+protected:
+    test::ProgramFolder app;
+    void SetUp() override {
+        ::unsetenv("TOLVANE_UPDATE_HOST");
+        writeFileAtomically(app.app() / "update.dat",
+                            EncodeVersionRecord({"v3.0 正式版", day(2026, 12, 12)}));
+    }
+    void TearDown() override { ::unsetenv("TOLVANE_UPDATE_HOST"); }
+    static Downloader serving(std::string body) {
+        return [body](const std::string&) { return body; };
+    }
+};
+
+} // namespace
+
+TEST_F(UpdateCheck, ALaterDateIsANewerVersionWithItsTextAndDate) {
+    auto result = RunUpdateCheck(app.app(), serving(EncodeVersionRecord({"v3.1 正式版", day(2027, 3, 1)})));
+    EXPECT_EQ(result.state, UpdateState::newer);
+    EXPECT_EQ(result.version, "v3.1 正式版");
+    EXPECT_EQ(result.date, "2027-3-1");
+    EXPECT_EQ(ReadVersionRecord(app.app() / "tempupdate.dat")->version, "v3.1 正式版");
+}
+
+TEST_F(UpdateCheck, TheSameOrAnEarlierDateIsCurrent) {
+    for (double released : {day(2026, 12, 12), day(2008, 8, 8)}) {
+        auto result = RunUpdateCheck(app.app(), serving(EncodeVersionRecord({"v9.9", released})));
+        EXPECT_EQ(result.state, UpdateState::current);
+        EXPECT_EQ(result.version, "");
+    }
+}
+
+TEST_F(UpdateCheck, FailuresAndBrokenRecords) {
+    auto failing = [](const std::string&) -> std::string { throw HttpError("connection refused"); };
+    EXPECT_EQ(RunUpdateCheck(app.app(), failing).state, UpdateState::unreachable);
+    EXPECT_EQ(RunUpdateCheck(app.app(), serving("<html>502 Bad Gateway</html>")).state, UpdateState::error);
+    EXPECT_EQ(RunUpdateCheck(app.app(), serving(std::string(31, '\x02'))).state, UpdateState::error);
+    std::filesystem::remove(app.app() / "update.dat");
+    EXPECT_EQ(RunUpdateCheck(app.app(), serving(EncodeVersionRecord({"v4", day(2030, 1, 1)}))).state,
+              UpdateState::error);
+}
+
+TEST_F(UpdateCheck, TheHostComesFromTheEnvironmentWhenItNamesAHost) {
+    EXPECT_EQ(UpdateFileUrl(), "https://tolvane.example.net/table/update.dat");
+    ::setenv("TOLVANE_UPDATE_HOST", "127.0.0.1:8080", 1);
+    EXPECT_EQ(UpdateFileUrl(), "http://127.0.0.1:8080/table/update.dat");
+    ::setenv("TOLVANE_UPDATE_HOST", "mirror.example.org", 1);
+    EXPECT_EQ(UpdateFileUrl(), "http://mirror.example.org/table/update.dat");
+    for (const char* bad : {"evil.org/x?", "user@host", "host:port", "-x", "a b"}) {
+        ::setenv("TOLVANE_UPDATE_HOST", bad, 1);
+        EXPECT_EQ(UpdateFileUrl(), "") << bad;
+    }
+}
+
+TEST(HttpGet, ReturnsTheBodyOfASuccessfulReply) {
+    const std::string record = EncodeVersionRecord({"v3", day(2026, 12, 12)});
+    OneReplyServer server(ok(record));
+    EXPECT_EQ(HttpGet(server.url("/table/update.dat")), record);
+    EXPECT_EQ(server.request().rfind("GET /table/update.dat HTTP/1.1\r\n", 0), 0u) << server.request();
+}
+
+TEST(HttpGet, ErrorStatusTooLargeAndRefusedAreFailures) {
+    {
+        OneReplyServer server(
+            "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
+        EXPECT_THROW(HttpGet(server.url("/x")), HttpError);
+    }
+    {
+        OneReplyServer server(ok(std::string(2000, 'x')));
+        EXPECT_THROW(HttpGet(server.url("/x"), {1000, std::chrono::seconds(10)}), HttpError);
+    }
+    {
+        OneReplyServer server("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'y'));
+        EXPECT_THROW(HttpGet(server.url("/x"), {1000, std::chrono::seconds(10)}), HttpError) << "no length";
+    }
+    int port;
+    {
+        OneReplyServer closed("");
+        port = std::stoi(closed.host().substr(10));
+    }
+    EXPECT_THROW(HttpGet("http://127.0.0.1:" + std::to_string(port) + "/"), HttpError);
+    EXPECT_THROW(HttpGet("file:///etc/passwd"), HttpError) << "only http and https";
+}
+
+TEST(HttpGet, AStopRequestEndsTheTransfer) {
+    OneReplyServer server("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part of it", true);
+    std::stop_source stop;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop.request_stop();
+    });
+    EXPECT_THROW(HttpGet(server.url("/x"), {}, stop.get_token()), HttpError);
+    stopper.join();
+}
