@@ -30,6 +30,10 @@ Image decoded(const SkinImage& image) {
     }
 }
 
+// How a text meets the edge of its box: cut there, ended with an ellipsis, or wrapped into
+// lines with an ellipsis after the last that fits.
+enum class Fit { cut, ellipsis, wrap };
+
 // The preview as a list of things to draw, sized to what they cover before any is drawn.
 class Scene {
 public:
@@ -56,22 +60,34 @@ public:
     void label(const SkinLabel& label, const QString& text) {
         const QFont font = skinFont(label.font);
         const QFontMetrics metrics(font);
-        const QRect box(label.left + kShift, label.top + kShift, metrics.horizontalAdvance(text),
+        const QRect box(label.left + kShift, label.top + kShift, metrics.horizontalAdvance(text) + 1,
                         metrics.height());
-        text_(box, font, skinColor(label.font.color), text, Qt::AlignLeft | Qt::AlignTop, false);
+        text_(box, font, skinColor(label.font.color), text, Qt::AlignLeft | Qt::AlignTop, Fit::cut);
+    }
+    // A weather day's text, centred in a box of the window's fixed width and 13 pixels high.
+    void dayLabel(const SkinLabel& label, int width, const QString& text) {
+        text_(QRect(label.left + kShift, label.top + kShift, width, 13), skinFont(label.font),
+              skinColor(label.font.color), text, Qt::AlignCenter, Fit::cut);
     }
     // A text in a box of its own: centred or word-wrapped, with an ellipsis when it does not fit.
     void text_(const QRect& box, const QFont& font, const QColor& colour, const QString& text, int flags,
-               bool wrap) {
+               Fit fit) {
         if (box.width() <= 0 || box.height() <= 0) return;
         const bool background = state_.textBackground;
+        // A grid repeats one text in one box size: fit it once.
+        const FitKey key{font.key(), box.size(), text, flags, fit};
+        if (!(key == lastFit_)) {
+            lastFit_ = key;
+            lastFitted_ = fitted(font, box, text, flags, fit);
+        }
+        const QString shown = lastFitted_;
         add(box, [=](QPainter& p) {
             if (background) p.fillRect(box, kLabelBackground);
             p.save();
             p.setClipRect(box);
             p.setFont(font);
             p.setPen(colour);
-            p.drawText(box, flags | (wrap ? Qt::TextWordWrap : 0), fitted(font, box, text, flags, wrap));
+            p.drawText(box, flags | (fit == Fit::wrap ? Qt::TextWordWrap : 0), shown);
             p.restore();
         });
     }
@@ -91,9 +107,10 @@ public:
     }
 
 private:
-    static QString fitted(const QFont& font, const QRect& box, const QString& text, int flags, bool wrap) {
+    static QString fitted(const QFont& font, const QRect& box, const QString& text, int flags, Fit fit) {
+        if (fit == Fit::cut) return text;
         const QFontMetrics metrics(font);
-        if (!wrap) return metrics.elidedText(text, Qt::ElideRight, box.width());
+        if (fit == Fit::ellipsis) return metrics.elidedText(text, Qt::ElideRight, box.width());
         QString shown = text;
         while (shown.size() > 1 &&
                metrics.boundingRect(box, flags | Qt::TextWordWrap, shown).height() > box.height()) {
@@ -106,7 +123,18 @@ private:
         items_.emplace_back(area, std::move(paint));
     }
 
+    struct FitKey {
+        QString font;
+        QSize size;
+        QString text;
+        int flags = 0;
+        Fit fit = Fit::cut;
+        bool operator==(const FitKey&) const = default;
+    };
+
     const PreviewState& state_;
+    FitKey lastFit_;
+    QString lastFitted_;
     std::vector<std::pair<QRect, std::function<void(QPainter&)>>> items_;
     std::vector<QRect> hotSpots_;
 };
@@ -192,10 +220,10 @@ void weatherPreview(Scene& scene, const tqswea& w) {
         const QSize size = w.bigPicture[d] ? QSize(55, 45) : QSize(35, 21);
         scene.stretched(QRect(QPoint(w.pictureX[d], w.pictureY[d]), size), sampleWeatherPicture());
         const QString n = QString::number(d + 1);
-        scene.label(w.days[d].date, QString::fromUtf8(dates[d]));
-        scene.label(w.days[d].weather, QStringLiteral("雷阵雨转多云") + n);
-        scene.label(w.days[d].wind, QStringLiteral("东南风微风") + n);
-        scene.label(w.days[d].temperature, QStringLiteral("34℃～28℃") + n);
+        scene.dayLabel(w.days[d].date, 62, QString::fromUtf8(dates[d]));
+        scene.dayLabel(w.days[d].weather, 78, QStringLiteral("雷阵雨转多云") + n);
+        scene.dayLabel(w.days[d].wind, 66, QStringLiteral("东南风微风") + n);
+        scene.dayLabel(w.days[d].temperature, 66, QStringLiteral("34℃～28℃") + n);
     }
     scene.label(w.city, QStringLiteral("北京"));
 }
@@ -226,15 +254,15 @@ void calendarPreview(Scene& scene, const tqsmon& m) {
             }
             scene.hotSpot(numberBox | lunarBox);
             scene.text_(numberBox, numberFont, skinColor(m.numberFont.font.color), day, Qt::AlignCenter,
-                        false);
+                        Fit::cut);
             scene.text_(lunarBox, lunarFont, skinColor(m.lunarFont.font.color), lunarDay, Qt::AlignCenter,
-                        false);
+                        Fit::cut);
         }
     for (int c = 0; c < 7; ++c) {
         const GridCell cell = gridCell(grid, 0, c);
         const QRect box(cell.left + (wN - wW) / 2 + kShift, m.firstY - m.weekGap + kShift, wW,
                         weekday.height());
-        scene.text_(box, weekdayFont, skinColor(m.weekdayFont.font.color), week, Qt::AlignCenter, false);
+        scene.text_(box, weekdayFont, skinColor(m.weekdayFont.font.color), week, Qt::AlignCenter, Fit::cut);
     }
 }
 
@@ -286,7 +314,7 @@ void contactsPreview(Scene& scene, const tqscall& c) {
             }
             scene.hotSpot(boxOf(cell));
             scene.text_(boxOf(cell), font, colour, QStringLiteral("我的一个朋友"),
-                        Qt::AlignLeft | Qt::AlignTop, false);
+                        Qt::AlignLeft | Qt::AlignTop, Fit::ellipsis);
         }
 }
 
@@ -298,7 +326,7 @@ void textGridPreview(Scene& scene, const TextGridSkin& g, const QString& sample)
     for (int r = 0; r < gridSide(g.perColumn); ++r)
         for (int c = 0; c < gridSide(g.perRow); ++c)
             scene.text_(boxOf(gridCell(grid, r, c)), font, colour, sample, Qt::AlignLeft | Qt::AlignTop,
-                        true);
+                        Fit::wrap);
 }
 
 void lifePreview(Scene& scene, const tqslife& l) {
@@ -308,7 +336,7 @@ void lifePreview(Scene& scene, const tqslife& l) {
         box, skinFont(l.content.font), skinColor(l.content.font.color),
         QStringLiteral("老友要交，广结善缘：老友愈陈愈香，年轻的朋友，要及早培养人脉，以便为老年的生活，"
                        "营造谈天说笑的空间；人愈老愈需要朋友，借着老友的互动联谊，可排遣寂寞，打发时间。"),
-        Qt::AlignCenter, true);
+        Qt::AlignCenter, Fit::wrap);
 }
 
 void wallpaperPreview(Scene& scene, const tqspaper& w, const PreviewState& state) {
