@@ -3,10 +3,13 @@
 #include "core/gbk.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tlv {
@@ -18,11 +21,34 @@ namespace {
 }
 } // namespace
 
-std::string readFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) fail("无法读取文件", path);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) fail("无法读取文件", path);
+std::string readFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
+    // Opened without waiting, so a FIFO put where a file was expected cannot hang the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fail("无法读取文件", path);
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) fail("无法读取文件", path);
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        fail("无法读取文件", path);
+    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (size > maxBytes)
+        throw std::runtime_error("文件太大（" + std::to_string(size) + " 字节，最多 " + std::to_string(maxBytes) +
+                                 " 字节）：\"" + path.string() + "\"");
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail("无法读取文件", path);
+        if (n == 0) break; // shrank while we read
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
     return bytes;
 }
 
@@ -50,17 +76,16 @@ void writeFileAtomically(const fs::path& path, const std::string& bytes) {
 }
 
 std::vector<std::string> readListFile(const fs::path& path) {
-    std::string bytes = readFileBytes(path);
+    const std::string bytes = readFileBytes(path, kMaxListFileBytes);
     std::vector<std::string> lines;
-    size_t start = 0;
+    std::size_t start = 0;
     while (start < bytes.size()) {
-        size_t nl = bytes.find('\n', start);
-        size_t stop = nl == std::string::npos ? bytes.size() : nl;
-        size_t len = stop - start;
-        if (len > 0 && bytes[start + len - 1] == '\r') --len;
-        lines.push_back(gbkToUtf8(std::string_view(bytes).substr(start, len)));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        const std::size_t stop = end == std::string::npos ? bytes.size() : end;
+        lines.push_back(gbkToUtf8(std::string_view(bytes).substr(start, stop - start)));
+        if (end == std::string::npos) break;
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
     }
     return lines;
 }
@@ -72,6 +97,22 @@ void writeListFile(const fs::path& path, const std::vector<std::string>& lines) 
         bytes += "\r\n";
     }
     writeFileAtomically(path, bytes);
+}
+
+void removeStrayTemporaryFiles(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t at = name.rfind(".tmp");
+        if (at == std::string::npos || at + 4 == name.size()) continue;
+        const std::string digits = name.substr(at + 4);
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t writer = static_cast<pid_t>(std::stol(digits));
+        // A writer that still runs (another copy of the program) is about to rename its file.
+        if (writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
+    }
 }
 
 } // namespace tlv

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tlv;
 namespace fs = std::filesystem;
@@ -37,4 +40,53 @@ TEST(ListFile, MissingFileNamesTheFile) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("missing.dat"), std::string::npos);
     }
+}
+
+TEST(ListFile, EveryKindOfLineEndEndsALine) {
+    fs::path p = tempFile("ends.dat");
+    for (const char* bytes : {"a\rb\rc", "a\r\nb\nc\r", "a\nb\r\nc\n"}) {
+        writeFileAtomically(p, bytes);
+        EXPECT_EQ(readListFile(p), (std::vector<std::string>{"a", "b", "c"})) << bytes;
+    }
+    writeFileAtomically(p, "a\r\rb");
+    EXPECT_EQ(readListFile(p), (std::vector<std::string>{"a", "", "b"}));
+}
+
+TEST(ListFile, RefusesAbsurdSizesAndFilesThatAreNoFiles) {
+    fs::path big = tempFile("big.dat");
+    writeFileAtomically(big, std::string(kMaxListFileBytes + 1, 'x'));
+    try {
+        readListFile(big);
+        FAIL() << "a list over the limit was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("big.dat"), std::string::npos) << e.what();
+    }
+    writeFileAtomically(big, std::string(kMaxListFileBytes, 'x'));
+    EXPECT_EQ(readListFile(big).size(), 1u);
+
+    // A FIFO would block a plain open until someone writes to it.
+    fs::path fifo = tempFile("fifo.dat");
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(readListFile(fifo), std::runtime_error);
+    EXPECT_THROW(readListFile(fifo.parent_path()), std::runtime_error);
+    fs::remove(fifo);
+}
+
+TEST(ListFile, LeftoversOfKilledWritersAreRemoved) {
+    fs::path dir = tempFile("leftovers");
+    fs::create_directories(dir);
+    // A process that has ended: a child that exited at once.
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string mine = ".tmp" + std::to_string(::getpid());
+    for (const std::string& name : {"anote.dat.tmp" + std::to_string(gone), "bnote.dat" + mine, "note.dat",
+                                    "x.tmp", "y.tmpabc"})
+        writeFileAtomically(dir / name, "x");
+    removeStrayTemporaryFiles(dir);
+    EXPECT_FALSE(fs::exists(dir / ("anote.dat.tmp" + std::to_string(gone))));
+    for (const std::string& kept : {"bnote.dat" + mine, std::string("note.dat"), std::string("x.tmp"),
+                                    std::string("y.tmpabc")})
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
 }
