@@ -2,6 +2,7 @@
 // to kTolvaneOptions (--help lists the rows in this order); the handler's library must be linked to
 // tlv_commandline_tolvane in src/app/CMakeLists.txt.
 #include "app/commandline.h"
+#include "calendar/remindcommand.h"
 
 namespace tlv {
 
@@ -18,6 +19,9 @@ int version(OptionArgs args, std::ostream& out, std::ostream& err) {
 constexpr CommandLineOption kTolvaneOptions[] = {
     // One row per option, e.g.
     // {"--remind", "[--user NAME] [--date yyyy-M-d]", "print the day's reminders", runRemind},
+    {"--remind", "[--user NAME] [--date yyyy-M-d]", "print the day's festival and birthday reminders",
+     runRemindCommand},
+    {"--day", "yyyy-M-d [--user NAME]", "print the festivals and birthdays of a date", runDayCommand},
     {"--help", "", "show this help and exit", help},
     {"--version", "", "show the version and exit", version},
 };
