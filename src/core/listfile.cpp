@@ -37,8 +37,8 @@ std::string readFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
     }
     const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > maxBytes)
-        throw std::runtime_error("文件太大（" + std::to_string(size) + " 字节，最多 " + std::to_string(maxBytes) +
-                                 " 字节）：\"" + path.string() + "\"");
+        throw std::runtime_error("文件太大（" + std::to_string(size) + " 字节，最多 " +
+                                 std::to_string(maxBytes) + " 字节）：\"" + path.string() + "\"");
     std::string bytes(static_cast<std::size_t>(size), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace tlv {
 namespace {
@@ -37,7 +39,11 @@ int GetMaxId(Database& db, std::string_view table) {
     // The table name placed in the text comes from the fixed list, not from the caller.
     Statement st = db.prepare("SELECT max(ID) AS maxid FROM " + std::string(*known));
     st.step();
-    return std::max(st.integer("maxid"), 0);
+    const std::int64_t largest = st.integer64("maxid");
+    // Every caller adds one: a largest ID at the top of the range leaves no next one.
+    if (largest >= std::numeric_limits<int>::max())
+        throw UserError("编号已经用完，不能再添加新的记录（" + std::string(*known) + "）");
+    return static_cast<int>(std::max<std::int64_t>(largest, 0));
 }
 
 void RemoveStrayUsers(Database& db) {

@@ -36,7 +36,8 @@ struct UserSummary {
 };
 
 // Largest ID of "tableuser" or "tablegroup", 0 for an empty table; other names throw
-// std::invalid_argument. A new row gets this plus one.
+// std::invalid_argument. A new row gets this plus one; when no ID is left above the largest, it
+// throws UserError with a message for the user and nothing may be stored.
 int GetMaxId(Database& db, std::string_view table);
 
 // Deletes rows whose ID is 0; a real user never has it.

@@ -80,13 +80,12 @@ TEST(ListFile, LeftoversOfKilledWritersAreRemoved) {
     pid_t gone = ::fork();
     if (gone == 0) ::_exit(0);
     ::waitpid(gone, nullptr, 0);
-    const std::string mine = ".tmp" + std::to_string(::getpid());
-    for (const std::string& name : {"anote.dat.tmp" + std::to_string(gone), "bnote.dat" + mine, "note.dat",
-                                    "x.tmp", "y.tmpabc"})
-        writeFileAtomically(dir / name, "x");
+    const std::string leftover = "anote.dat.tmp" + std::to_string(gone);
+    const std::string mine = "bnote.dat.tmp" + std::to_string(::getpid());
+    const std::vector<std::string> kept{mine, "note.dat", "x.tmp", "y.tmpabc"};
+    writeFileAtomically(dir / leftover, "x");
+    for (const std::string& name : kept) writeFileAtomically(dir / name, "x");
     removeStrayTemporaryFiles(dir);
-    EXPECT_FALSE(fs::exists(dir / ("anote.dat.tmp" + std::to_string(gone))));
-    for (const std::string& kept : {"bnote.dat" + mine, std::string("note.dat"), std::string("x.tmp"),
-                                    std::string("y.tmpabc")})
-        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    EXPECT_FALSE(fs::exists(dir / leftover));
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
