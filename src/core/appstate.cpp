@@ -8,6 +8,7 @@ bool isnewicon = true;
 
 namespace {
 std::filesystem::path theAppPath;
+std::filesystem::path theSharedPath;
 Database* theDatabase = nullptr;
 std::function<void()> theSaveHook;
 } // namespace
@@ -20,7 +21,15 @@ std::filesystem::path programFolder() {
 }
 
 const std::filesystem::path& apppath() { return theAppPath; }
-void setAppPath(std::filesystem::path path) { theAppPath = std::move(path); }
+const std::filesystem::path& sharedpath() { return theSharedPath; }
+void setAppPath(std::filesystem::path path) {
+    theSharedPath = path;
+    theAppPath = std::move(path);
+}
+void setFolders(std::filesystem::path data, std::filesystem::path shared) {
+    theAppPath = std::move(data);
+    theSharedPath = std::move(shared);
+}
 
 Database& database() {
     if (!theDatabase) throw std::logic_error("no database connection is open");

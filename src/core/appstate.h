@@ -11,8 +11,15 @@ class Database;
 // The folder of the running program, from /proc/self/exe.
 std::filesystem::path programFolder();
 
+// The folder Tolvane writes: database, user files, skins, working files. Beside the program in
+// portable mode, the per-user data folder when installed (core/folders.h).
 const std::filesystem::path& apppath();
+// The folder of the shipped read-only files (festival lists, tips, city lists, weather pictures, the
+// chime, the version record): apppath() in portable mode, the install's share folder otherwise.
+const std::filesystem::path& sharedpath();
+// Sets both folders to path (portable mode, tests).
 void setAppPath(std::filesystem::path path);
+void setFolders(std::filesystem::path data, std::filesystem::path shared);
 
 // The run's connection; throws std::logic_error before one is set.
 Database& database();

@@ -22,7 +22,7 @@ void registerCoreItems(AppContext& context) {
     menu.bind("N49", [] { platform().openDocument(links::kSkins); });
     menu.bind("N14", [] { platform().setCdDoor(true); });
     menu.bind("N15", [] { platform().setCdDoor(false); });
-    menu.bind("N34", [] { platform().startProgram(apppath() / "ostrel"); });
+    menu.bind("N34", [] { platform().startProgram(programFolder() / "ostrel"); });
 }
 
 } // namespace tlv

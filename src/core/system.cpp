@@ -11,6 +11,6 @@ bool ShutdownComputer(bool shutdown) {
     return true;
 }
 
-void ApplyAutoRun(Database& db) { platform().setAutostart(ReadIsRun(db), apppath() / "tolvane"); }
+void ApplyAutoRun(Database& db) { platform().setAutostart(ReadIsRun(db), programFolder() / "tolvane"); }
 
 } // namespace tlv

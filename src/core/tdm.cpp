@@ -4,6 +4,7 @@
 #include "core/artwork.h"
 #include "core/database.h"
 #include "core/errorbox.h"
+#include "core/folders.h"
 #include "core/loginform.h"
 #include "core/traymenu.h"
 #include "core/users.h"
@@ -93,7 +94,7 @@ bool Tdm::StartUp() {
 }
 
 void Tdm::openDatabase() {
-    setAppPath(programFolder());
+    setUpFolders();
     ADOConnection1 = std::make_unique<Database>(apppath() / "data" / "table.db");
     setDatabase(ADOConnection1.get());
 }
@@ -219,7 +220,7 @@ void Tdm::Close(ExitReason reason) {
 void Tdm::switchUser() {
     ClearAutoLogin(database(), curuser.ID);
     QThread::msleep(1000);
-    platform().startProgram(apppath() / "tolvane");
+    platform().startProgram(programFolder() / "tolvane");
     Close();
 }
 

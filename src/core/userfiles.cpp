@@ -1,4 +1,5 @@
 // The per-user list files in data/, named by the user name as prefix.
+#include "core/appstate.h"
 #include "core/listfile.h"
 #include "core/users.h"
 
@@ -35,7 +36,10 @@ std::filesystem::path UserFilePath(const std::filesystem::path& apppath, std::st
 
 void CreateUserFiles(const std::filesystem::path& apppath, std::string_view name) {
     CheckNameUsableInFileNames(name);
-    size_t shipped = readListFile(apppath / "data" / "fesmemo.dat").size();
+    // The shipped festival list lies in the program folder when portable, in the install otherwise.
+    std::filesystem::path shippedList = apppath / "data" / "fesmemo.dat";
+    if (!std::filesystem::exists(shippedList)) shippedList = sharedpath() / "data" / "fesmemo.dat";
+    size_t shipped = readListFile(shippedList).size();
     for (std::string_view suffix : {"fesday.dat", "fesmemo.dat", "fescheck2.dat", "paper.dat", "note.dat"})
         writeFileAtomically(UserFilePath(apppath, name, suffix), {});
     writeListFile(UserFilePath(apppath, name, "fescheck.dat"), std::vector<std::string>(shipped, "1"));
