@@ -54,7 +54,7 @@ struct Channel {
 
 } // namespace
 
-Image decodeBmp(std::string_view file, long long maxPixels) {
+Image decodeBmp(std::string_view file, long long maxPixels, int maxSide) {
     Bytes f(file);
     if (f.size() < 18 || file[0] != 'B' || file[1] != 'M') invalid("no BMP signature");
     const std::uint32_t pixelOffset = f.u32(10);
@@ -81,7 +81,7 @@ Image decodeBmp(std::string_view file, long long maxPixels) {
     const bool topDown = height < 0;
     height = std::llabs(height);
     if (width <= 0 || height <= 0) invalid("no pixels");
-    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > maxPixels)
+    if (width > maxSide || height > maxSide || width * height > maxPixels)
         throw PictureError("Picture is too large (" + std::to_string(width) + " × " + std::to_string(height) +
                            ")");
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)

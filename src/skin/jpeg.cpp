@@ -69,7 +69,8 @@ struct Outcome {
 // four bytes a pixel). Returns false after a libjpeg error, with the message in d.err, or when
 // the picture is too large. No automatic object here has a destructor, so longjmp is safe; the
 // state read after a jump lives in the caller's objects.
-bool runDecoder(Decompressor& d, std::string_view file, long long maxPixels, Image& image, Outcome& outcome) {
+bool runDecoder(Decompressor& d, std::string_view file, long long maxPixels, int maxSide, Image& image,
+                Outcome& outcome) {
     if (setjmp(d.err.jump) != 0) return false;
     jpeg_create_decompress(&d.cinfo);
     d.progress.progress_monitor = onProgress;
@@ -79,8 +80,7 @@ bool runDecoder(Decompressor& d, std::string_view file, long long maxPixels, Ima
     jpeg_read_header(&d.cinfo, TRUE);
     outcome.width = d.cinfo.image_width;
     outcome.height = d.cinfo.image_height;
-    if (outcome.width > static_cast<unsigned>(kMaxPictureSide) ||
-        outcome.height > static_cast<unsigned>(kMaxPictureSide) ||
+    if (outcome.width > static_cast<unsigned>(maxSide) || outcome.height > static_cast<unsigned>(maxSide) ||
         static_cast<long long>(outcome.width) * outcome.height > maxPixels) {
         outcome.tooLarge = true;
         return false;
@@ -116,11 +116,11 @@ bool runDecoder(Decompressor& d, std::string_view file, long long maxPixels, Ima
 
 } // namespace
 
-Image decodeJpeg(std::string_view file, long long maxPixels) {
+Image decodeJpeg(std::string_view file, long long maxPixels, int maxSide) {
     Decompressor d;
     Image image;
     Outcome outcome;
-    if (!runDecoder(d, file, maxPixels, image, outcome)) {
+    if (!runDecoder(d, file, maxPixels, maxSide, image, outcome)) {
         if (outcome.tooLarge)
             throw PictureError("Picture is too large (" + std::to_string(outcome.width) + " × " +
                                std::to_string(outcome.height) + ")");

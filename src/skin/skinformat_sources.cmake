@@ -7,6 +7,7 @@ set(TLV_SKINFORMAT_SOURCES
     skinfile.cpp
     skindump.cpp
     skinpicture.cpp
+    skinfailure.cpp
     bmp.cpp
     jpeg.cpp
 )

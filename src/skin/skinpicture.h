@@ -19,15 +19,18 @@ public:
 // before any pixel memory is taken.
 inline constexpr long long kMaxPicturePixels = 64ll << 20;
 inline constexpr int kMaxPictureSide = 32767;
+// A skin picture is a window's face: no screen needs more, and a larger one costs hundreds of MB.
+inline constexpr int kMaxSkinPictureSide = 4096;
 
-// An empty picture gives an empty image. The class name decides the decoder (any case).
+// An empty picture gives an empty image. The class name decides the decoder (any case). Pictures
+// with a side over kMaxSkinPictureSide are refused before any pixel memory is taken.
 Image decodePicture(const SkinPicture& picture, long long maxPixels = kMaxPicturePixels);
 
 // BMP files of 1, 4, 8 (palette), 16, 24 and 32 bits, bottom-up or top-down, uncompressed or
 // with bit-field masks.
-Image decodeBmp(std::string_view file, long long maxPixels = kMaxPicturePixels);
+Image decodeBmp(std::string_view file, long long maxPixels = kMaxPicturePixels, int maxSide = kMaxPictureSide);
 // Baseline and progressive JPEG, grey, colour or CMYK.
-Image decodeJpeg(std::string_view file, long long maxPixels = kMaxPicturePixels);
+Image decodeJpeg(std::string_view file, long long maxPixels = kMaxPicturePixels, int maxSide = kMaxPictureSide);
 
 // A 24-bit bottom-up BMP file of the image.
 std::string encodeBmp(const Image& image);

@@ -1,5 +1,6 @@
 // Decoding skin pictures: BMP files of every common layout, JPEG through libjpeg, and damaged or
 // absurd files, which must give a PictureError and nothing worse.
+#include "skin/skinfailure.h"
 #include "skin/skinpicture.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,35 @@ TEST(PictureDecoding, ClassDecidesTheDecoder) {
     EXPECT_TRUE(decodePicture({}).empty());
     EXPECT_THROW(decodePicture({"TIcon", std::string("\0\0\1\0", 4)}), PictureError);
     EXPECT_THROW(decodePicture({"TBitmap", makeJpeg(halves(8, 8, 0xFF000000, 0xFF000000))}), PictureError);
+}
+
+TEST(PictureDecoding, SkinPicturesStopAtTheLargestWindow) {
+    // A window's face is at most 4096 pixels a side; the decoders alone allow far more.
+    const std::string wide = makeBmp(makeImage(kMaxSkinPictureSide + 1, 1, {0xFF000000}), {"24-bit", 24});
+    EXPECT_EQ(decodeBmp(wide).width, kMaxSkinPictureSide + 1);
+    EXPECT_THROW(decodePicture({"TBitmap", wide}), PictureError);
+    const std::string widest = makeBmp(makeImage(kMaxSkinPictureSide, 1, {0xFF000000}), {"24-bit", 24});
+    EXPECT_EQ(decodePicture({"TBitmap", widest}).width, kMaxSkinPictureSide);
+    EXPECT_THROW(decodePicture({"TJPEGImage", makeJpeg(halves(kMaxSkinPictureSide + 8, 8, 0xFF000000, 0xFF000000))}),
+                 PictureError);
+}
+
+TEST(PictureDecoding, FailuresReadInChinese) {
+    const struct {
+        std::string message;
+        std::string reason;
+    } cases[] = {
+        {"Invalid stream format", "不是这一类皮肤的文件，或文件已损坏"},
+        {"Invalid property value", "皮肤文件里有不合规定的值"},
+        {"Stream read error", "皮肤文件不完整或已损坏"},
+        {"Picture is too large (5000 × 8)", "皮肤图片太大(5000 × 8)，最大 4096 × 4096"},
+        {"Bitmap image is not valid: no pixels", "皮肤里的位图已损坏或格式不受支持"},
+        {"JPEG image is not valid: Premature end", "皮肤里的 JPEG 图片已损坏或格式不受支持"},
+        {"Cannot open file \"/x/a.qsclock\". No such file or directory", "无法打开文件：文件不存在"},
+        {"Cannot open file \"/x/f.qsclock\". Invalid argument", "无法打开文件：不是普通文件"},
+        {"皮肤文件名无效", "皮肤文件名无效"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(skinFailureReason(c.message), c.reason) << c.message;
 }
 
 } // namespace
