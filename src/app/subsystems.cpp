@@ -2,6 +2,7 @@
 
 #include "calendar/registry.h"
 #include "core/coreitems.h"
+#include "core/coreservices.h"
 #include "monitors/registry.h"
 #include "organizer/registry.h"
 #include "skin/skinitems.h"
@@ -12,6 +13,7 @@ namespace tlv {
 
 void registerSubsystems(AppContext& context) {
     registerCoreItems(context);
+    registerCoreServices(context);
     registerSkinItems(context);
     registerCalendar(context);
     registerWindows(context);

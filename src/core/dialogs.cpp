@@ -1,6 +1,8 @@
 #include "core/dialogs.h"
 
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
@@ -8,7 +10,17 @@
 namespace tlv {
 namespace {
 std::function<bool(const QString&)> messageHook;
+std::function<QString(const QString&)> inputHook;
 } // namespace
+
+void setInputHook(std::function<QString(const QString& prompt)> hook) { inputHook = std::move(hook); }
+
+QString askPassword(QWidget* parent, const QString& title, const QString& prompt) {
+    if (inputHook) return inputHook(prompt);
+    bool ok = false;
+    QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Password, QString(), &ok);
+    return ok ? text : QString();
+}
 
 void setMessageHook(std::function<bool(const QString& text)> hook) { messageHook = std::move(hook); }
 

@@ -12,6 +12,8 @@ namespace tlv {
 void showMessage(QWidget* parent, const QString& text);
 // Yes / No question; true for Yes.
 bool askYesNo(QWidget* parent, const QString& text);
+// An input box for a password (typed text shown as dots), empty at first. A cancelled box gives "".
+QString askPassword(QWidget* parent, const QString& title, const QString& prompt);
 // Fixed size, title bar with a close box only, centred on the screen.
 void makeFixedDialog(QWidget* dialog);
 void centreOnScreen(QWidget* window);
@@ -19,5 +21,7 @@ void centreOnScreen(QWidget* window);
 // Tests answer message boxes without showing them: the hook gets each text and returns the answer
 // (true = Yes / OK). Pass an empty function to show real boxes again.
 void setMessageHook(std::function<bool(const QString& text)> hook);
+// The same for input boxes: the hook gets the prompt and returns the typed text.
+void setInputHook(std::function<QString(const QString& prompt)> hook);
 
 } // namespace tlv

@@ -54,6 +54,8 @@ public:
     void SaveSoon();
 
     void setWindowHost(WindowHost* host);
+    // The tray menu's show, click-through and always-on-top marks of every window.
+    std::array<FuFlags, kWindowCount> flagsFromMenu() const;
 
 signals:
     // After the login: the settings are loaded, the windows shown, the timers set, the icon shown.
@@ -69,7 +71,6 @@ private:
     void onPaperPlay(bool playing);
     void runPaperTimer();
     void switchUser();
-    std::array<FuFlags, kWindowCount> flagsFromMenu() const;
     // Writes curuser and the menu's flags; false (with the reason in `error`) when that failed.
     bool writeSettings(std::string& error);
 

@@ -140,6 +140,15 @@ void SetPassword(Database& db, std::string_view name, std::string_view password)
     st.run();
 }
 
+void ChangePassword(Database& db, std::string_view name, std::string_view password) {
+    Database::Transaction tx(db);
+    SetPassword(db, name, password);
+    Statement st = db.prepare("UPDATE tableuser SET isnopassword=0 WHERE name=?");
+    st.bind(1, name);
+    st.run();
+    tx.commit();
+}
+
 int CreateUser(Database& db, const std::filesystem::path& apppath, std::string_view name,
                std::optional<std::string_view> password, const Date& today) {
     CheckNameUsableInFileNames(name);

@@ -72,6 +72,9 @@ void ClearAutoLogin(Database& db, int userId);
 bool PasswordMatchesExactly(Database& db, std::string_view name, std::string_view password);
 // Stores a new password of that user; isnopassword is left as it is.
 void SetPassword(Database& db, std::string_view name, std::string_view password);
+// The settings dialog's "修改密码": stores the new password and clears isnopassword, so that a user
+// created without a password is protected by the one set now.
+void ChangePassword(Database& db, std::string_view name, std::string_view password);
 
 // Throws UserError when the name cannot prefix a file name: empty, / \ : * ? " < > |, a control
 // character, or too long.

@@ -18,6 +18,8 @@ public:
     virtual void setWindowOpacity(WindowKey key, int opacity) = 0;
     // At exit: stores the place of every existing window in curuser, in the exit order.
     virtual void storePlaces() = 0;
+    // After the settings dialog's apply: every existing window takes its refresh interval anew.
+    virtual void applyTimerIntervals() = 0;
 };
 
 } // namespace tlv

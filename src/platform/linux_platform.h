@@ -12,6 +12,7 @@ public:
     void shutdownComputer(bool powerOff) override;
     void setAutostart(bool enabled, const std::filesystem::path& program) override;
     void setCdDoor(bool open) override;
+    void playSound(const std::filesystem::path& file) override;
 
     // $XDG_CONFIG_HOME/autostart/tolvane.desktop (~/.config when unset).
     static std::filesystem::path autostartEntry();

@@ -64,6 +64,11 @@ void FloatingWindows::storePlaces() {
         if (window) window->storePlace();
 }
 
+void FloatingWindows::applyTimerIntervals() {
+    for (const WindowInfo& w : kWindows)
+        if (TFloatingWindow* window = this->window(w.key)) window->applyTimerInterval();
+}
+
 void FloatingWindows::reportSkinError(const SkinLoadError& error) {
     showMessage(
         nullptr,

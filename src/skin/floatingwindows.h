@@ -43,6 +43,7 @@ public:
     bool windowExists(WindowKey key) const override;
     void setWindowOpacity(WindowKey key, int opacity) override;
     void storePlaces() override;
+    void applyTimerIntervals() override;
 
     // Destroys the window and creates it anew with the tray menu's current flags.
     void recreateWindow(WindowKey key);

@@ -131,6 +131,13 @@ bool TFloatingWindow::create() {
     return true;
 }
 
+void TFloatingWindow::applyTimerInterval() {
+    if (const int interval = timerInterval(); interval > 0)
+        Timer1.start(interval);
+    else
+        Timer1.stop();
+}
+
 void TFloatingWindow::LoadSkin() {
     const std::string name = SkinOf(database(), curuser.ID, key_);
     const std::filesystem::path file = apppath() / kSkinsFolder / name;

@@ -84,6 +84,9 @@ public:
 
     // One tick of Timer1: the window's refresh.
     virtual void TimerTimer() {}
+    // Changed refresh settings: Timer1 runs at timerInterval() from now on, its period starting
+    // anew. A window whose texts follow the settings rebuilds them here first.
+    virtual void applyTimerInterval();
 
     TSkinPicture* Imageback = nullptr;
     QMenu* PopupMenu1 = nullptr;

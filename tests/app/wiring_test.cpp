@@ -13,7 +13,7 @@ using namespace tlv;
 namespace {
 
 const QStringList kPendingItems{
-    "N9",  "N11", "npapernext", "N32", "N38", "N37", "N29", "N39", "N40", "N41", "N42", "N43", "N44",
+    "npapernext", "N32", "N38", "N37", "N29", "N39", "N40", "N41", "N42", "N43", "N44",
     "N68", "N67", "N16",        "N17", "N18", "N19", "N81", "N21", "N22", "N30", "N31", "N79",
 };
 

@@ -26,6 +26,7 @@ public:
         calls << "opacity " + name(key) + " " + QString::number(opacity);
     }
     void storePlaces() override { calls << "store places"; }
+    void applyTimerIntervals() override { calls << "apply intervals"; }
 
 private:
     static QString name(WindowKey key) { return QString::fromUtf8(windowInfo(key).name.data()); }
