@@ -1,0 +1,55 @@
+#include "windows/lifetips.h"
+
+#include "core/gbk.h"
+#include "core/listfile.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace tlv {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::uintmax_t kMaxTipsFileBytes = 16u << 20;
+} // namespace
+
+std::vector<std::string> SplitTipLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(gbkToUtf8(bytes.substr(start)));
+            break;
+        }
+        lines.push_back(gbkToUtf8(bytes.substr(start, end - start)));
+        start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+fs::path LifeTipsPath(const fs::path& apppath) {
+    return apppath / "data" / "life.dat";
+}
+
+std::vector<std::string> ReadLifeTips(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found)
+        throw std::runtime_error("找不到生活小贴士文件 \"" + file.string() + "\"");
+    if (ec || status.type() != fs::file_type::regular)
+        throw std::runtime_error("生活小贴士文件不是普通文件: \"" + file.string() + "\"");
+    if (fs::file_size(file, ec) > kMaxTipsFileBytes || ec)
+        throw std::runtime_error("生活小贴士文件太大: \"" + file.string() + "\"");
+    return SplitTipLines(readFileBytes(file));
+}
+
+std::optional<std::string> RandomTip(const std::vector<std::string>& tips) {
+    if (tips.empty()) return std::nullopt;
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, tips.size() - 1);
+    return tips[pick(generator)];
+}
+
+} // namespace tlv
