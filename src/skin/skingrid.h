@@ -1,7 +1,7 @@
 #pragma once
-// Where the cells of a skin's grid lie: the calendar's days, the contacts' names, the info bar's
-// lines and the notes are all rows and columns of equal cells from a first corner with gaps
-// between them. The windows and the skin editor's previews place their grids with these, so a
+// Where the cells of a skin's grid lie: the contacts' names, the info bar's lines and the notes
+// (and the calendar's days, which windows/calendargrid.h places) are rows and columns of equal
+// cells from a first corner with gaps between them. The windows and the skin editor's previews place their grids with these, so a
 // preview shows what the window will. Plain logic, header only.
 #include "skin/skinkinds.h"
 
@@ -54,10 +54,6 @@ constexpr GridLayout textGridLayout(const TextGridSkin& s) {
 // The contacts' names, one line of the name font high.
 constexpr GridLayout nameGridLayout(const tqscall& s, int nameHeight) {
     return {s.firstX, s.firstY, s.nameWidth, nameHeight, s.hGap, s.vGap};
-}
-// The calendar's day numbers, each as big as "23" in the number font.
-constexpr GridLayout dayNumberLayout(const tqsmon& s, int numberWidth, int numberHeight) {
-    return {s.firstX, s.firstY, numberWidth, numberHeight, s.hGap, s.vGap};
 }
 
 // The corner of a picture centred on a box, halves cut toward zero.

@@ -1,9 +1,7 @@
 #include "skineditor/previewscene.h"
 
-#include "skin/shape.h"
-#include "skin/skindraw.h"
-#include "skin/skingrid.h"
-#include "skin/skinpicture.h"
+#include "skineditor/previewdraw.h"
+
 #include "windows/clockhands.h"
 #include "windows/handraster.h"
 
@@ -16,136 +14,7 @@ namespace tlv {
 
 namespace {
 
-// What the preview area shows around the pictures, and a label's background colour (the face
-// colour of the classic scheme).
-const QColor kAreaColour(0xF0, 0xF0, 0xF0);
-const QColor kLabelBackground(0xD4, 0xD0, 0xC8);
-constexpr int kShift = 5;
-
-Image decoded(const SkinImage& image) {
-    try {
-        return decodePicture(image.picture);
-    } catch (const PictureError&) {
-        return {}; // a damaged picture shows as none
-    }
-}
-
-// How a text meets the edge of its box: cut there, ended with an ellipsis, or wrapped into
-// lines with an ellipsis after the last that fits.
-enum class Fit { cut, ellipsis, wrap };
-
-// The preview as a list of things to draw, sized to what they cover before any is drawn.
-class Scene {
-public:
-    explicit Scene(const PreviewState& state) : state_(state) {}
-
-    void picture(QPoint at, const QImage& image) {
-        if (image.isNull()) return;
-        add(QRect(at, image.size()), [at, image](QPainter& p) { p.drawImage(at, image); });
-    }
-    void stretched(const QRect& box, const QImage& image) {
-        if (box.isEmpty()) return;
-        add(box, [box, image](QPainter& p) { p.drawImage(box, image); });
-    }
-    void bar(const SkinProgressBar& bar, int percent) {
-        const QRect box(bar.left, bar.top, bar.width, bar.height);
-        if (box.isEmpty()) return;
-        const QColor colour = skinColor(bar.barColor);
-        add(box, [box, colour, percent](QPainter& p) {
-            p.fillRect(box, Qt::white);
-            p.fillRect(QRect(box.left(), box.top(), box.width() * percent / 100, box.height()), colour);
-        });
-    }
-    // A label sized to its text at the skin place plus the shift.
-    void label(const SkinLabel& label, const QString& text) {
-        const QFont font = skinFont(label.font);
-        const QFontMetrics metrics(font);
-        const QRect box(label.left + kShift, label.top + kShift, metrics.horizontalAdvance(text) + 1,
-                        metrics.height());
-        text_(box, font, skinColor(label.font.color), text, Qt::AlignLeft | Qt::AlignTop, Fit::cut);
-    }
-    // A weather day's text, centred in a box of the window's fixed width and 13 pixels high.
-    void dayLabel(const SkinLabel& label, int width, const QString& text) {
-        text_(QRect(label.left + kShift, label.top + kShift, width, 13), skinFont(label.font),
-              skinColor(label.font.color), text, Qt::AlignCenter, Fit::cut);
-    }
-    // A text in a box of its own: centred or word-wrapped, with an ellipsis when it does not fit.
-    void text_(const QRect& box, const QFont& font, const QColor& colour, const QString& text, int flags,
-               Fit fit) {
-        if (box.width() <= 0 || box.height() <= 0) return;
-        const bool background = state_.textBackground;
-        // A grid repeats one text in one box size: fit it once.
-        const FitKey key{font.key(), box.size(), text, flags, fit};
-        if (!(key == lastFit_)) {
-            lastFit_ = key;
-            lastFitted_ = fitted(font, box, text, flags, fit);
-        }
-        const QString shown = lastFitted_;
-        add(box, [=](QPainter& p) {
-            if (background) p.fillRect(box, kLabelBackground);
-            p.save();
-            p.setClipRect(box);
-            p.setFont(font);
-            p.setPen(colour);
-            p.drawText(box, flags | (fit == Fit::wrap ? Qt::TextWordWrap : 0), shown);
-            p.restore();
-        });
-    }
-    void hotSpot(const QRect& area) { hotSpots_.push_back(area); }
-    bool hovered(int spot) const { return state_.hover == spot; }
-
-    PreviewScene finish() {
-        QRect covered(0, 0, 1, 1);
-        for (const auto& item : items_) covered |= item.first;
-        const int width = std::min(covered.right() + 1 + kShift, kMaxPreviewSide);
-        const int height = std::min(covered.bottom() + 1 + kShift, kMaxPreviewSide);
-        PreviewScene scene{QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), hotSpots_};
-        scene.image.fill(kAreaColour);
-        QPainter painter(&scene.image);
-        for (const auto& item : items_) item.second(painter);
-        return scene;
-    }
-
-private:
-    static QString fitted(const QFont& font, const QRect& box, const QString& text, int flags, Fit fit) {
-        if (fit == Fit::cut) return text;
-        const QFontMetrics metrics(font);
-        if (fit == Fit::ellipsis) return metrics.elidedText(text, Qt::ElideRight, box.width());
-        QString shown = text;
-        while (shown.size() > 1 &&
-               metrics.boundingRect(box, flags | Qt::TextWordWrap, shown).height() > box.height()) {
-            shown.chop(2);
-            shown += QChar(0x2026);
-        }
-        return shown;
-    }
-    void add(const QRect& area, std::function<void(QPainter&)> paint) {
-        items_.emplace_back(area, std::move(paint));
-    }
-
-    struct FitKey {
-        QString font;
-        QSize size;
-        QString text;
-        int flags = 0;
-        Fit fit = Fit::cut;
-        bool operator==(const FitKey&) const = default;
-    };
-
-    const PreviewState& state_;
-    FitKey lastFit_;
-    QString lastFitted_;
-    std::vector<std::pair<QRect, std::function<void(QPainter&)>>> items_;
-    std::vector<QRect> hotSpots_;
-};
-
-QRect boxOf(const GridCell& cell) {
-    return QRect(cell.left + kShift, cell.top + kShift, cell.width, cell.height);
-}
-
-void background(Scene& scene, const SkinImage& image, QPoint at = QPoint(kShift, kShift)) {
-    scene.picture(at, outlinedImage(decoded(image)));
-}
+using namespace preview;
 
 // Fixed sample pictures the previews show in place of live ones.
 const QImage& sampleWeatherPicture() {
@@ -226,44 +95,6 @@ void weatherPreview(Scene& scene, const tqswea& w) {
         scene.dayLabel(w.days[d].temperature, 66, QStringLiteral("34℃～28℃") + n);
     }
     scene.label(w.city, QStringLiteral("北京"));
-}
-
-void calendarPreview(Scene& scene, const tqsmon& m) {
-    background(scene, m.background);
-    scene.label(m.year, QStringLiteral("2006"));
-    scene.label(m.month, QStringLiteral("12月"));
-    const QFont numberFont = skinFont(m.numberFont.font), lunarFont = skinFont(m.lunarFont.font),
-                weekdayFont = skinFont(m.weekdayFont.font);
-    const QFontMetrics number(numberFont), lunar(lunarFont), weekday(weekdayFont);
-    const QString day = QStringLiteral("23"), lunarDay = QStringLiteral("初一"), week = QStringLiteral("五");
-    const int wN = number.horizontalAdvance(day), hN = number.height();
-    const int wW = weekday.horizontalAdvance(week), wL = lunar.horizontalAdvance(lunarDay),
-              hL = lunar.height();
-    const GridLayout grid = dayNumberLayout(m, wN, hN);
-    const Image hover = decoded(m.hover);
-    int spot = 0;
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 7; ++c, ++spot) {
-            const GridCell cell = gridCell(grid, r, c);
-            const QRect numberBox = boxOf(cell);
-            const QRect lunarBox(numberBox.left() + (wN - wL) / 2, numberBox.top() + m.lunarGap + hN, wL, hL);
-            if (scene.hovered(spot) && !hover.empty()) {
-                const GridCell block{cell.left, cell.top, wN, hN + m.lunarGap + hL};
-                const GridCell at = centredOn(block, hover.width, hover.height);
-                scene.picture(QPoint(at.left + kShift, at.top + kShift), transparentImage(hover));
-            }
-            scene.hotSpot(numberBox | lunarBox);
-            scene.text_(numberBox, numberFont, skinColor(m.numberFont.font.color), day, Qt::AlignCenter,
-                        Fit::cut);
-            scene.text_(lunarBox, lunarFont, skinColor(m.lunarFont.font.color), lunarDay, Qt::AlignCenter,
-                        Fit::cut);
-        }
-    for (int c = 0; c < 7; ++c) {
-        const GridCell cell = gridCell(grid, 0, c);
-        const QRect box(cell.left + (wN - wW) / 2 + kShift, m.firstY - m.weekGap + kShift, wW,
-                        weekday.height());
-        scene.text_(box, weekdayFont, skinColor(m.weekdayFont.font.color), week, Qt::AlignCenter, Fit::cut);
-    }
 }
 
 void cpuPreview(Scene& scene, const tqscpu& c, const PreviewState& state) {
