@@ -1,8 +1,8 @@
 #pragma once
 // Where the cells of a skin's grid lie: the contacts' names, the info bar's lines and the notes
 // (and the calendar's days, which windows/calendargrid.h places) are rows and columns of equal
-// cells from a first corner with gaps between them. The windows and the skin editor's previews place their grids with these, so a
-// preview shows what the window will. Plain logic, header only.
+// cells from a first corner with gaps between them. The windows and the skin editor's previews
+// place their grids with these, so a preview shows what the window will. Plain logic, header only.
 #include "skin/skinkinds.h"
 
 #include <algorithm>
