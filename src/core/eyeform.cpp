@@ -36,7 +36,7 @@ QPixmap eyeCarePicture() {
     p.setFont(font);
     p.setPen(Qt::white);
     p.drawText(QRect(28, 0, TFormeye::kWidth - 32, TFormeye::kHeight), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("用眼一小时了，看看远处吧！转转脖子，耸耸肩，甩甩手臂。—— Tolvane"));
+               QStringLiteral("休息一下眼睛吧！转转脖子，耸耸肩，甩甩手臂 —— Tolvane"));
     return pm;
 }
 
