@@ -4,12 +4,21 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace tlv {
 
 TrayIconWatcher::TrayIconWatcher(QObject* parent) : QObject(parent) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (isTrayIconWidget(w)) w->setMouseTracking(true);
     qApp->installEventFilter(this);
+}
+
+bool trayIconHasHover() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return qstrcmp(w->metaObject()->className(), "QSystemTrayIconSys") == 0;
+    });
 }
 
 bool TrayIconWatcher::isTrayIconWidget(const QObject* object) {

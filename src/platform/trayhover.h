@@ -7,6 +7,9 @@
 
 namespace tlv {
 
+// True while the tray icon is drawn by Qt's own XEmbed widget, which reports hovering.
+bool trayIconHasHover();
+
 class TrayIconWatcher : public QObject {
     Q_OBJECT
 public:

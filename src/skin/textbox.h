@@ -1,0 +1,33 @@
+#pragma once
+// A text drawn straight onto whatever lies behind it: word-wrapped inside a fixed box, cut with
+// an ellipsis at the end when it does not fit. The memo popup, the life tips and the notes show
+// their texts this way over their pictures.
+#include <QWidget>
+
+namespace tlv {
+
+class TTextBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTextBox(QWidget* parent = nullptr);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    // Qt::AlignCenter centres both ways; the default is top-left.
+    void setAlignment(Qt::Alignment alignment);
+    void setTextColor(const QColor& color);
+
+    // The lines as drawn in the box's size, the last one ending in "…" when the text was cut.
+    QStringList shownLines() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+    QColor color_ = Qt::black;
+};
+
+} // namespace tlv

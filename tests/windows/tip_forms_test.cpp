@@ -1,0 +1,145 @@
+// The tray date tip and the life tips window on the offscreen platform.
+#include "core/appstate.h"
+#include "core/clock.h"
+#include "core/gbk.h"
+#include "core/listfile.h"
+#include "core/settings.h"
+#include "core/tdm.h"
+#include "skin/skinformat.h"
+#include "skin/textbox.h"
+#include "support/form_harness.h"
+#include "windows/lifeitems.h"
+#include "windows/lifewindow.h"
+#include "windows/traytip.h"
+#include "windows/traytipitems.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+using namespace tlv;
+
+namespace {
+
+class FixedClock : public Clock {
+public:
+    LocalTime now() const override { return {{2007, 12, 23}, 10, 0, 0}; }
+    std::uint32_t uptimeMs() const override { return (27 * 60 + 5) * 60'000u; }
+};
+
+} // namespace
+
+class TipFormsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::FormHarness> h;
+    FixedClock fixed;
+
+    TFormfulife* life() { return qobject_cast<TFormfulife*>(h->windows.window(WindowKey::life)); }
+    TFormicon* tip() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<TFormicon*>(w)) return t;
+        return nullptr;
+    }
+    void writeTips(const std::string& bytes) { writeFileAtomically(apppath() / "data" / "life.dat", bytes); }
+
+private slots:
+    void init() {
+        setClock(&fixed);
+        h = std::make_unique<test::FormHarness>();
+        registerLifeTips(h->context);
+        registerTrayTip(h->context);
+        h->login("lifesec = 7");
+        isnewicon = true;
+    }
+    void cleanup() {
+        h.reset();
+        setClock(nullptr);
+    }
+
+    void theTipShowsTodaysTextsInTheCornerAndHidesAfterFifteenTicks() {
+        emit h->dm.trayIconHovered();
+        TFormicon* t = tip();
+        QVERIFY(t);
+        QVERIFY(t->skinned());
+        QCOMPARE(t->Labeldate->text(), QStringLiteral("2007年12月23日"));
+        QCOMPARE(t->Labelweek->text(), QStringLiteral("星期日"));
+        QCOMPARE(t->Labelpast->text(), QStringLiteral("已开机27小时5分钟"));
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->opacity(), 230);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(t->pos(), QPoint(screen.width() - t->width() - 10, screen.height() - t->height() - 30));
+        QVERIFY(t->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(t->windowFlags() & Qt::WindowTransparentForInput);
+        for (int i = 0; i < 14; ++i) t->Timer1Timer();
+        QVERIFY(t->isVisible());
+        // A move restarts the count.
+        emit h->dm.trayIconHovered();
+        for (int i = 0; i < 14; ++i) t->Timer1Timer();
+        QVERIFY(t->isVisible());
+        t->Timer1Timer();
+        QVERIFY(!t->isVisible());
+        QVERIFY(!t->Timer1.isActive());
+        QCOMPARE(tip(), t); // hidden, not destroyed
+    }
+
+    void aButtonUpHidesTheTipAtOnce() {
+        emit h->dm.trayIconHovered();
+        QVERIFY(tip()->isVisible());
+        // Offscreen there is no tray widget, as with hosts that send no hover: a click shows it.
+        emit h->dm.trayIconReleased();
+        QVERIFY(tip()->isVisible());
+        tip()->released();
+        QVERIFY(!tip()->isVisible());
+        QCOMPARE(tip()->opacity(), 0);
+    }
+
+    void anUnreadableSkinGivesOneMessageAndAPlainTip() {
+        StoreIconSkin(h->folder.db(), curuser.ID, "missing.qsicon");
+        emit h->dm.trayIconHovered();
+        emit h->dm.trayIconHovered();
+        QCOMPARE(h->messages.size(), 1);
+        QVERIFY(h->messages[0].contains("missing.qsicon"));
+        QVERIFY(!tip()->skinned());
+        QCOMPARE(tip()->size(), QSize(211, 242));
+        QCOMPARE(tip()->Labelpast->pos(), QPoint(16, 142));
+    }
+
+    void theLifeWindowShowsATipFromTheFile() {
+        writeTips(utf8ToGbk("多喝水\r\n"));
+        h->click("nlifeshow");
+        QVERIFY(life());
+        QCOMPARE(life()->Label1->text(), QStringLiteral("多喝水"));
+        QCOMPARE(life()->Timer1.interval(), 7000);
+        writeTips(utf8ToGbk("早睡早起"));
+        h->click("N79");
+        QCOMPARE(life()->Label1->text(), QStringLiteral("早睡早起"));
+    }
+
+    void anEmptyOrMissingTipsFileIsReportedOnceAndKeepsTheTip() {
+        writeTips(utf8ToGbk("多喝水\r\n"));
+        h->click("nlifeshow");
+        writeTips("");
+        life()->TimerTimer();
+        life()->TimerTimer();
+        std::filesystem::remove(apppath() / "data" / "life.dat");
+        life()->TimerTimer();
+        QCOMPARE(h->messages.size(), 1);
+        QCOMPARE(life()->Label1->text(), QStringLiteral("多喝水"));
+        writeTips(utf8ToGbk("晒太阳\r\n"));
+        life()->TimerTimer();
+        QCOMPARE(life()->Label1->text(), QStringLiteral("晒太阳"));
+    }
+
+    void aLongTipEndsWithAnEllipsis() {
+        writeTips(utf8ToGbk(std::string(300, 'x') + " " + std::string(300, 'y') + "\r\n"));
+        h->click("nlifeshow");
+        const QStringList lines = life()->Label1->shownLines();
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines.last().endsWith(QStringLiteral("…")));
+    }
+};
+
+QTEST_MAIN(TipFormsTest)
+#include "tip_forms_test.moc"
