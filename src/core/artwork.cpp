@@ -46,6 +46,10 @@ QPixmap drawIcon(int size) {
 
 } // namespace
 
+QPixmap programPicture(int size) {
+    return drawIcon(size);
+}
+
 QIcon programIcon() {
     static const QIcon icon = [] {
         QIcon i;

@@ -1,0 +1,21 @@
+# Writes a manual page from its template, with the OPTIONS section made from `PROGRAM --help`, so
+# every option of the program's table is listed. Variables: PROGRAM, TEMPLATE, OUTPUT, VERSION, DATE.
+execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} --help failed: ${code}")
+endif()
+set(options "")
+string(REPLACE "\n" ";" lines "${help}")
+foreach(line IN LISTS lines)
+    # "  --name USAGE   help text"
+    if(line MATCHES "^  (-[^ ].*[^ ])  +(.*)$")
+        string(REPLACE "-" "\\-" name "${CMAKE_MATCH_1}")
+        string(APPEND options ".TP\n.B ${name}\n${CMAKE_MATCH_2}\n")
+    endif()
+endforeach()
+file(READ ${TEMPLATE} page)
+string(REPLACE "@OPTIONS@" "${options}" page "${page}")
+string(REPLACE "@PROJECT_VERSION@" "${VERSION}" page "${page}")
+string(REPLACE "@TOLVANE_RELEASE_DATE@" "${DATE}" page "${page}")
+file(WRITE ${OUTPUT}.tmp "${page}")
+file(RENAME ${OUTPUT}.tmp ${OUTPUT})
