@@ -81,13 +81,14 @@ DayKeySet DayKeys(const Date& date) {
     return keys;
 }
 
-FestivalFiles festivalFiles(const std::filesystem::path& apppath, std::string_view userName) {
-    return {apppath / "data" / "fesmemo.dat",
-            apppath / "data" / "fesday.dat",
-            UserFilePath(apppath, userName, "fescheck.dat"),
-            UserFilePath(apppath, userName, "fesmemo.dat"),
-            UserFilePath(apppath, userName, "fesday.dat"),
-            UserFilePath(apppath, userName, "fescheck2.dat")};
+FestivalFiles festivalFiles(const std::filesystem::path& dataFolder,
+                            const std::filesystem::path& sharedFolder, std::string_view userName) {
+    return {sharedFolder / "data" / "fesmemo.dat",
+            sharedFolder / "data" / "fesday.dat",
+            UserFilePath(dataFolder, userName, "fescheck.dat"),
+            UserFilePath(dataFolder, userName, "fesmemo.dat"),
+            UserFilePath(dataFolder, userName, "fesday.dat"),
+            UserFilePath(dataFolder, userName, "fescheck2.dat")};
 }
 
 FestivalLists ReadFestivalLists(const FestivalFiles& files) {
@@ -187,11 +188,12 @@ std::vector<std::string> reminderLines(const FestivalLists& lists,
 }
 
 FestivalSource currentFestivalSource() {
-    return {apppath(), curuser.name, curuser.ID, &database(), reminderSettingsOf(curuser)};
+    return {apppath(), sharedpath(), curuser.name, curuser.ID, &database(), reminderSettingsOf(curuser)};
 }
 
 std::vector<std::string> FestivalsOnDay(const FestivalSource& source, const Date& date) {
-    return festivalsOn(ReadFestivalLists(festivalFiles(source.apppath, source.userName)), date);
+    return festivalsOn(ReadFestivalLists(festivalFiles(source.apppath, source.sharedpath, source.userName)),
+                       date);
 }
 
 std::vector<std::string> BirthdaysOnDay(const FestivalSource& source, const Date& date) {
@@ -201,7 +203,8 @@ std::vector<std::string> BirthdaysOnDay(const FestivalSource& source, const Date
 
 std::vector<std::string> ReminderLines(const FestivalSource& source, const Date& today) {
     if (!source.settings.festivals) return {};
-    const FestivalLists lists = ReadFestivalLists(festivalFiles(source.apppath, source.userName));
+    const FestivalLists lists =
+        ReadFestivalLists(festivalFiles(source.apppath, source.sharedpath, source.userName));
     std::vector<ContactBirthday> contacts;
     if (source.settings.birthdays) contacts = ReadContactBirthdays(*source.db, source.userId);
     return reminderLines(lists, contacts, source.settings, today);

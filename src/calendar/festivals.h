@@ -37,12 +37,14 @@ struct FestivalLists {
     std::vector<FestivalEntry> own;
 };
 
-// The six list files: the shipped names and keys, and the user's switches and own list.
+// The six list files: the shipped names and keys (in the shared folder), and the user's switches
+// and own list (in the data folder).
 struct FestivalFiles {
     std::filesystem::path standardNames, standardKeys, standardSwitches;
     std::filesystem::path ownNames, ownKeys, ownSwitches;
 };
-FestivalFiles festivalFiles(const std::filesystem::path& apppath, std::string_view userName);
+FestivalFiles festivalFiles(const std::filesystem::path& dataFolder,
+                            const std::filesystem::path& sharedFolder, std::string_view userName);
 
 // Reads the six files; a missing one throws std::runtime_error naming it. A switches file shorter
 // than its list leaves the entries past its end switched off; a keys file shorter than its names
@@ -85,13 +87,14 @@ std::vector<std::string> reminderLines(const FestivalLists& lists,
 
 // Where one user's festival data lives. Every lookup reads it anew.
 struct FestivalSource {
-    std::filesystem::path apppath;
+    std::filesystem::path apppath;    // the data folder
+    std::filesystem::path sharedpath; // the shipped files
     std::string userName;
     int userId = 0;
     Database* db = nullptr;
     ReminderSettings settings;
 };
-// The logged-in user's data: curuser, the program folder and the run's connection.
+// The logged-in user's data: curuser, the run's folders and its connection.
 FestivalSource currentFestivalSource();
 
 std::vector<std::string> FestivalsOnDay(const FestivalSource& source, const Date& date);

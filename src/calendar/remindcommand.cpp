@@ -4,9 +4,11 @@
 #include "core/appstate.h"
 #include "core/clock.h"
 #include "core/database.h"
+#include "core/folders.h"
 #include "core/settings.h"
 #include "core/users.h"
 
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -70,14 +72,16 @@ UserRow chooseUser(Database& db, const std::optional<std::string>& name) {
 }
 
 template <class Print>
-int run(const std::filesystem::path& apppath, std::span<const std::string_view> args, bool dateFirst,
-        std::ostream& out, std::ostream& err, Print print) {
+int run(const std::filesystem::path& dataFolder, const std::filesystem::path& sharedFolder,
+        std::span<const std::string_view> args, bool dateFirst, std::ostream& out, std::ostream& err,
+        Print print) {
     try {
         const Request request = parseRequest(args, dateFirst);
-        Database db(apppath / "data" / "table.db");
+        Database db(dataFolder / "data" / "table.db");
         const UserRow user = chooseUser(db, request.user);
         const tuser settings = ReadUserSettings(db, user.id).user;
-        const FestivalSource source{apppath, settings.name, user.id, &db, reminderSettingsOf(settings)};
+        const FestivalSource source{dataFolder, sharedFolder, settings.name,
+                                    user.id,    &db,          reminderSettingsOf(settings)};
         for (const std::string& line : print(source, request.date.value_or(clock().today())))
             out << line << '\n';
         return kOk;
@@ -90,26 +94,40 @@ int run(const std::filesystem::path& apppath, std::span<const std::string_view> 
     }
 }
 
+// Runs the command over the folders the program itself would use.
+template <class Command> int inProgramFolders(std::ostream& err, Command command) {
+    try {
+        return command(chooseFolders(programFolder(), [](const char* name) { return std::getenv(name); }));
+    } catch (const std::exception& error) {
+        err << "tolvane: " << error.what() << '\n';
+        return kFailed;
+    }
+}
+
 } // namespace
 
-int runRemindCommand(const std::filesystem::path& apppath, std::span<const std::string_view> args,
-                     std::ostream& out, std::ostream& err) {
-    return run(apppath, args, false, out, err,
+int runRemindCommand(const std::filesystem::path& dataFolder, const std::filesystem::path& sharedFolder,
+                     std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    return run(dataFolder, sharedFolder, args, false, out, err,
                [](const FestivalSource& source, const Date& date) { return ReminderLines(source, date); });
 }
 
-int runDayCommand(const std::filesystem::path& apppath, std::span<const std::string_view> args,
-                  std::ostream& out, std::ostream& err) {
-    return run(apppath, args, true, out, err,
+int runDayCommand(const std::filesystem::path& dataFolder, const std::filesystem::path& sharedFolder,
+                  std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    return run(dataFolder, sharedFolder, args, true, out, err,
                [](const FestivalSource& source, const Date& date) { return DayTipLines(source, date); });
 }
 
 int runRemindCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    return runRemindCommand(programFolder(), args, out, err);
+    return inProgramFolders(err, [&](const Folders& folders) {
+        return runRemindCommand(folders.data, folders.shared, args, out, err);
+    });
 }
 
 int runDayCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    return runDayCommand(programFolder(), args, out, err);
+    return inProgramFolders(err, [&](const Folders& folders) {
+        return runDayCommand(folders.data, folders.shared, args, out, err);
+    });
 }
 
 } // namespace tlv

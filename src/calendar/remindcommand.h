@@ -17,10 +17,10 @@ namespace tlv {
 int runRemindCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int runDayCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// The same over a given program folder (tests).
-int runRemindCommand(const std::filesystem::path& apppath, std::span<const std::string_view> args,
-                     std::ostream& out, std::ostream& err);
-int runDayCommand(const std::filesystem::path& apppath, std::span<const std::string_view> args,
-                  std::ostream& out, std::ostream& err);
+// The same over given data and shared folders (tests).
+int runRemindCommand(const std::filesystem::path& dataFolder, const std::filesystem::path& sharedFolder,
+                     std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int runDayCommand(const std::filesystem::path& dataFolder, const std::filesystem::path& sharedFolder,
+                  std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 } // namespace tlv

@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "skin/floatingwindows.h"
+#include "windows/calendaritems.h"
 #include "windows/clockwindow.h"
 #include "windows/lifeitems.h"
 #include "windows/traytipitems.h"
@@ -10,6 +11,7 @@ namespace tlv {
 
 void registerWindows(AppContext& context) {
     context.windows.registerKind<TFormfuclock>(WindowKey::clock);
+    registerCalendarWindows(context);
     registerTrayTip(context);
     registerLifeTips(context);
 }

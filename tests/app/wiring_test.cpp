@@ -13,13 +13,11 @@ using namespace tlv;
 namespace {
 
 const QStringList kPendingItems{
-    "npapernext", "N32", "N38", "N37", "N29", "N39", "N40", "N41", "N42", "N43", "N44",
-    "N68",        "N67", "N16", "N17", "N18", "N19", "N81", "N21", "N22", "N30", "N31",
+    "npapernext", "N32", "N38", "N37", "N39", "N40", "N43", "N44", "N68", "N67", "N81",
 };
 
 const std::vector<WindowKey> kPendingWindows{
-    WindowKey::wea,  WindowKey::mon,  WindowKey::cpu,  WindowKey::ram,   WindowKey::dir,
-    WindowKey::call, WindowKey::note, WindowKey::info, WindowKey::paper,
+    WindowKey::wea, WindowKey::cpu, WindowKey::ram, WindowKey::dir, WindowKey::note, WindowKey::paper,
 };
 
 } // namespace

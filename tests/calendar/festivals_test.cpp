@@ -104,8 +104,8 @@ class FestivalFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CreateUserFiles(folder.app(), "ann");
-        files = festivalFiles(folder.app(), "ann");
-        source = {folder.app(), "ann", 1, &folder.db(), settings()};
+        files = festivalFiles(folder.app(), folder.app(), "ann");
+        source = {folder.app(), folder.app(), "ann", 1, &folder.db(), settings()};
     }
     test::TempProgramFolder folder;
     FestivalFiles files;

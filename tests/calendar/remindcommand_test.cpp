@@ -24,8 +24,8 @@ protected:
 
     Result run(const std::vector<std::string_view>& args, bool dayCommand) {
         std::ostringstream out, err;
-        const int code = dayCommand ? runDayCommand(folder.app(), args, out, err)
-                                    : runRemindCommand(folder.app(), args, out, err);
+        const int code = dayCommand ? runDayCommand(folder.app(), folder.app(), args, out, err)
+                                    : runRemindCommand(folder.app(), folder.app(), args, out, err);
         return {code, out.str(), err.str()};
     }
 

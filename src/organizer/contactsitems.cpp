@@ -1,0 +1,46 @@
+#include "organizer/contactsitems.h"
+
+#include "core/appcontext.h"
+#include "core/traymenu.h"
+#include "organizer/callform.h"
+#include "organizer/contactswindow.h"
+#include "skin/floatingwindows.h"
+#include "windows/infobar.h"
+
+namespace tlv {
+
+void registerContacts(AppContext& context) {
+    FloatingWindows& windows = context.windows;
+    windows.registerKind<TFormfucall>(WindowKey::call);
+
+    context.menu.bind("N42", [&windows] {
+        // Closing the manager shows the changes in the contacts window and the info bar.
+        auto* manager = new TFormcall([&windows] {
+            redrawContactsWindow(windows);
+            redisplayInfoBar(windows);
+        });
+        manager->show();
+    });
+    context.menu.bind("N41", [] {
+        // The add without the manager's closing step.
+        auto* manager = new TFormcall;
+        manager->show();
+        manager->sbcaddClick();
+        manager->hide();
+        manager->deleteLater();
+    });
+
+    // While the contacts window is shown the tray items run its own commands.
+    auto onWindow = [&windows](void (TFormfucall::*command)()) {
+        return [&windows, command] {
+            if (auto* window = qobject_cast<TFormfucall*>(windows.window(WindowKey::call)))
+                (window->*command)();
+        };
+    };
+    context.menu.bind("N21", onWindow(&TFormfucall::ngroupClick));
+    context.menu.bind("N22", onWindow(&TFormfucall::nnextClick));
+    context.menu.bind("N30", onWindow(&TFormfucall::nlastClick));
+    context.menu.bind("N31", onWindow(&TFormfucall::njumpClick));
+}
+
+} // namespace tlv

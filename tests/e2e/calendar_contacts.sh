@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The calendar, the info bar and the contacts window on a real desktop: the day tip shown by
+# hovering the grid, a reminder of an own festival in the info bar, a contact added through the
+# manager appearing in the contacts window when the manager closes; then --remind and --day run
+# as processes without a display.
+source "$(dirname "$0")/lib.sh"
+e2e_setup
+
+# A user with automatic login, made in the login dialog.
+e2e_start_tolvane
+login=$(e2e_wait_window "欢迎使用Tolvane" 15)
+e2e_click_in "$login" 220 206
+newuser=$(e2e_wait_window "新建用户")
+e2e_click_in "$newuser" 200 32
+xdotool type --delay 40 "cal"
+e2e_click_in "$newuser" 100 180
+e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^新建用户$"' || e2e_fail "the new-user dialog stayed open"
+e2e_click_in "$login" 100 175
+e2e_click_in "$login" 130 206
+e2e_wait_tray_icon 15 >/dev/null
+e2e_open_tray_menu
+e2e_keys Down Return
+e2e_wait_window "Tolvane" >/dev/null
+xdotool key Return
+e2e_wait_exit 0
+
+# The three windows shown; an own festival today, a group with one contact whose birthday is in
+# two days.
+id=$(e2e_sql "select ID from tableuser")
+e2e_sql "update tableuser set isfumonshow = 1, isfuinfoshow = 1, isfucallshow = 1, isfestip = 1, isbirthtip = 1,
+         festipday = 7, birthtipday = 7, fumonleft = 30, fumontop = 30, fuinfoleft = 30, fuinfotop = 420,
+         fucallleft = 700, fucalltop = 30, fumontou = 10, fuinfotou = 10, fucalltou = 10"
+printf '我们的纪念日\r\n' | iconv -f UTF-8 -t GBK >"$E2E_APP/data/calfesmemo.dat"
+printf '%s\r\n' "$(date +%-m.%-d)" >"$E2E_APP/data/calfesday.dat"
+printf '1\r\n' >"$E2E_APP/data/calfescheck2.dat"
+in2=$(date -d '+2 days' +'%Y %-m %-d')
+e2e_sql "insert into tablegroup (ID, name, userid) values (1, '朋友', $id)"
+e2e_sql "insert into tablecall (userid, groupid, name, sex, birthyear, birthmon, birthday)
+         values ($id, 1, '老朋友', '男', '1980', '$(cut -d' ' -f2 <<<"$in2")', '$(cut -d' ' -f3 <<<"$in2")')"
+
+e2e_start_tolvane
+calendar=$(e2e_wait_window "日历" 15)
+info=$(e2e_wait_window "信息栏")
+calls=$(e2e_wait_window "通讯录速览")
+sleep 1
+e2e_shot desktop
+
+# Hover the grid until a day's tip appears.
+read -r cx cy cw ch < <(xwininfo -id "$calendar" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+tip_shown() { xdotool search --onlyvisible --name '^日历提示$' | grep -q .; }
+found=""
+y=20
+while [ -z "$found" ] && [ "$y" -lt $((ch - 5)) ]; do
+    for ((x = 10; x < cw - 10; x += 8)); do
+        xdotool mousemove $((cx + x)) $((cy + y))
+        sleep 0.05
+        if tip_shown; then
+            found="$x,$y"
+            break
+        fi
+    done
+    y=$((y + 6))
+done
+[ -n "$found" ] || e2e_fail "no day tip appeared while hovering the calendar"
+sleep 0.3
+e2e_shot day-tip
+xdotool mousemove 640 790
+e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^日历提示$" | grep -q .' || e2e_fail "the day tip stayed"
+
+# The contacts manager from the tray ("通讯录" > "通讯录管理"); "添加个人", a name, "确定", "关闭".
+before=$(import -window "$calls" png:- | md5sum)
+e2e_open_tray_menu
+e2e_keys Up Up Up Right Down Return
+manager=$(e2e_wait_window "Tolvane--通讯录")
+e2e_click_in "$manager" 482 172
+sleep 1
+dialog=$(xdotool getactivewindow)
+[ "$dialog" != "$manager" ] || e2e_fail "the contact dialog did not open"
+e2e_click_in "$dialog" 340 20
+xdotool type --delay 40 "Zhang San"
+e2e_shot contact-dialog
+e2e_click_in "$dialog" 281 300
+e2e_wait_for 5 sh -c "[ \"\$(sqlite3 '$E2E_APP/data/table.db' \"select count(*) from tablecall where name = 'Zhang San'\")\" = 1 ]" ||
+    e2e_fail "the contact was not stored"
+e2e_shot manager
+e2e_click_in "$manager" 482 326
+e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Tolvane--通讯录$" | grep -q .' || e2e_fail "the manager stayed open"
+sleep 0.5
+after=$(import -window "$calls" png:- | md5sum)
+[ "$before" != "$after" ] || e2e_fail "the contacts window did not change after the manager closed"
+e2e_shot contact-added
+
+# The terminal commands, without a display.
+today=$(date +%Y-%-m-%-d)
+out=$(env -u DISPLAY "$E2E_APP/tolvane" --remind --user cal) || e2e_fail "--remind failed"
+grep -qx "今天是我们的纪念日" <<<"$out" || e2e_fail "--remind printed: $out"
+grep -q "^离老朋友的生日(.*)还有2天$" <<<"$out" || e2e_fail "--remind printed no birthday: $out"
+out=$(env -u DISPLAY "$E2E_APP/tolvane" --day "$(date -d '+2 days' +%Y-%-m-%-d)") || e2e_fail "--day failed"
+grep -qx "老朋友的生日" <<<"$out" || e2e_fail "--day printed: $out"
+code=0
+env -u DISPLAY "$E2E_APP/tolvane" --day 2008-2-30 2>/dev/null || code=$?
+[ "$code" = 2 ] || e2e_fail "a bad date ended with $code"
+code=0
+env -u DISPLAY "$E2E_APP/tolvane" --remind --user nobody 2>/dev/null || code=$?
+[ "$code" = 2 ] || e2e_fail "an unknown user ended with $code"
+echo "calendar, info bar, contacts window, day tip, manager and terminal commands ($today): passed"

@@ -1,0 +1,154 @@
+// The calendar window and the info bar on the shipped skins: the month grid, today in bold, the day
+// tip, navigation from the tray menu, and the reminder pages of the info bar.
+#ifndef Q_MOC_RUN // moc cannot read the standard <compare> the date header brings
+#include "calendar/festivals.h"
+#endif
+#include "core/appstate.h"
+#include "core/clock.h"
+#include "core/listfile.h"
+#include "core/settings.h"
+#include "core/traymenu.h"
+#include "skin/floatingwindows.h"
+#include "skin/textbox.h"
+#include "support/form_harness.h"
+#include "windows/calendaritems.h"
+#include "windows/calendarwindow.h"
+#include "windows/infobar.h"
+#include "windows/montip.h"
+
+#include <QEnterEvent>
+#include <QLabel>
+#include <QTest>
+
+using namespace tlv;
+
+namespace {
+
+class FixedClock : public Clock {
+public:
+    LocalTime time;
+    LocalTime now() const override { return time; }
+    std::uint32_t uptimeMs() const override { return 0; }
+};
+
+void enter(QWidget* widget) {
+    QEnterEvent event(QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)), widget->mapToGlobal(QPointF(1, 1)));
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class CalendarFormsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::FormHarness> h;
+    FixedClock fixedClock;
+
+    TFormfumon* calendar() { return qobject_cast<TFormfumon*>(h->windows.window(WindowKey::mon)); }
+    TFormfuinfo* infoBar() { return qobject_cast<TFormfuinfo*>(h->windows.window(WindowKey::info)); }
+    FestivalFiles files() { return festivalFiles(apppath(), sharedpath(), curuser.name); }
+
+private slots:
+    void init() {
+        fixedClock.time = {{2008, 5, 11}, 12, 0, 0};
+        setClock(&fixedClock);
+        h = std::make_unique<test::FormHarness>();
+        registerCalendarWindows(h->context);
+        h->login("festipday = 7, birthtipday = 7, isfestip = 1, isbirthtip = 1, infosec = 10");
+    }
+    void cleanup() {
+        h.reset();
+        setClock(nullptr);
+    }
+
+    void mayTwoThousandEightFillsFiveRowsWithTodayBold() {
+        h->click("nmonshow");
+        QVERIFY(calendar());
+        QCOMPARE(calendar()->Labelyear->text(), QStringLiteral("2008年"));
+        QCOMPARE(calendar()->Labelmonth->text(), QStringLiteral("5月"));
+        const auto& numbers = calendar()->numberLabels;
+        QCOMPARE(numbers[4]->text(), QStringLiteral("1"));   // row 0, Thursday
+        QCOMPARE(numbers[34]->text(), QStringLiteral("31")); // row 4, Saturday
+        for (int i = 35; i < 42; ++i) QVERIFY(numbers[i]->isHidden());
+        for (int i = 0; i < 4; ++i) QVERIFY(numbers[i]->isHidden());
+        QVERIFY(numbers[14]->font().bold()); // the 11th
+        QVERIFY(!numbers[15]->font().bold());
+        QCOMPARE(calendar()->lunarLabels[4]->text(), QStringLiteral("廿六"));
+    }
+
+    void trayItemsNavigateOnlyWhileShown() {
+        setDisplayedMonth({2008, 1});
+        h->click("N19"); // nothing while hidden
+        QCOMPARE(displayedMonth(), (YearMonth{2008, 1}));
+        h->click("nmonshow");
+        h->click("N19");
+        QCOMPARE(displayedMonth(), (YearMonth{2007, 12}));
+        QCOMPARE(calendar()->Labelyear->text(), QStringLiteral("2007年"));
+        h->click("N17");
+        QCOMPARE(displayedMonth(), (YearMonth{2008, 5}));
+        setDisplayedMonth({2008, 12});
+        h->click("N18");
+        QCOMPARE(displayedMonth(), (YearMonth{2009, 1}));
+        // The month outlives the window.
+        h->click("nmonshow");
+        h->click("nmonshow");
+        QCOMPARE(calendar()->Labelyear->text(), QStringLiteral("2009年"));
+        QVERIFY(!calendar()->numberLabels[21]->font().bold()); // today is in another month
+    }
+
+    void hoveringADayShowsItsFestivalsAndBirthdays() {
+        h->folder.db().exec("insert into tablecall (userid, groupid, name, birthyear, birthmon, birthday) "
+                            "values (1, 1, '小明', '1990', '5', '1')");
+        h->click("nmonshow");
+        enter(calendar()->numberLabels[4]);
+        TFormmontip* tip = calendar()->tip();
+        QVERIFY(tip->isVisible());
+        QCOMPARE(tip->Label1->text(), QStringLiteral("2008年5月1日"));
+        QCOMPARE(tip->Label2->text(), QStringLiteral("\n国际劳动节\n国际示威游行日\n小明的生日"));
+        QVERIFY(calendar()->Imagemove->isVisible());
+        const QLabel* day = calendar()->numberLabels[4];
+        QCOMPARE(tip->pos(), calendar()->mapToGlobal(day->geometry().bottomRight() + QPoint(1, 1)));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(calendar()->numberLabels[4], &leave);
+        QVERIFY(!tip->isVisible());
+        QVERIFY(!calendar()->Imagemove->isVisible());
+        // A switched-off entry is gone at the next hover.
+        std::vector<std::string> switches = readListFile(files().standardSwitches);
+        switches[44] = "0";
+        writeListFile(files().standardSwitches, switches);
+        enter(calendar()->lunarLabels[4]);
+        QCOMPARE(tip->Label2->text(), QStringLiteral("\n国际示威游行日\n小明的生日"));
+    }
+
+    void infoBarShowsRemindersAndTurnsPages() {
+        fixedClock.time.date = {2008, 9, 24};
+        std::vector<FestivalEntry> own;
+        for (int i = 0; i < 30; ++i) own.push_back({"纪念" + std::to_string(i), "9.26", true});
+        WriteOwnList(files(), own);
+        h->click("ninfoshow");
+        TFormfuinfo* bar = infoBar();
+        QVERIFY(bar);
+        QVERIFY(bar->lines().contains(QStringLiteral("还有2天(2008-9-26,五)是纪念0")));
+        const int perPage = static_cast<int>(bar->lineLabels().size());
+        QVERIFY(perPage > 0);
+        QVERIFY(bar->pageCount() > 1);
+        QCOMPARE(bar->lineLabels().front()->text(), bar->lines().front());
+        QCOMPARE(bar->lineLabels().front()->toolTip(), bar->lines().front());
+        bar->TimerTimer();
+        test::FormHarness::settle();
+        QCOMPARE(bar->currentPage(), 2);
+        QCOMPARE(bar->lineLabels().front()->text(), bar->lines()[perPage]);
+        for (int p = 2; p < bar->pageCount(); ++p) bar->TimerTimer();
+        bar->TimerTimer(); // after the last page, the first again
+        QCOMPARE(bar->currentPage(), 1);
+        // Festivals off: the background alone.
+        curuser.isfestip = 0;
+        redisplayInfoBar(h->windows);
+        test::FormHarness::settle();
+        QVERIFY(bar->lineLabels().empty());
+        QCOMPARE(bar->pageCount(), 1);
+    }
+};
+
+QTEST_MAIN(CalendarFormsTest)
+#include "calendar_forms_test.moc"
