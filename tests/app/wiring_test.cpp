@@ -13,11 +13,11 @@ using namespace tlv;
 namespace {
 
 const QStringList kPendingItems{
-    "npapernext", "N32", "N38", "N37", "N39", "N40", "N43", "N44", "N68", "N67", "N81",
+    "npapernext", "N32", "N38", "N37", "N68", "N67", "N81",
 };
 
 const std::vector<WindowKey> kPendingWindows{
-    WindowKey::wea, WindowKey::cpu, WindowKey::ram, WindowKey::dir, WindowKey::note, WindowKey::paper,
+    WindowKey::wea, WindowKey::cpu, WindowKey::ram, WindowKey::dir, WindowKey::paper,
 };
 
 } // namespace
