@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/errorbox.h"
 #include "core/folders.h"
+#include "core/listfile.h"
 #include "core/loginform.h"
 #include "core/traymenu.h"
 #include "core/users.h"
@@ -74,12 +75,15 @@ bool Tdm::StartUp() {
     // during a message box) ends the start-up at the next step.
     try {
         openDatabase();
+        removeStrayTemporaryFiles(apppath() / "data");
         islogin = false;
         isnewicon = true;
         AutoLogin();
         if (!islogin || closed_) return false;
         LoadUserSettings();
     } catch (const std::exception& e) {
+        // Also on standard error: a start from the desktop's autostart leaves it in the session log.
+        std::fprintf(stderr, "tolvane: %s\n", e.what());
         showErrorBox(QString::fromUtf8(e.what()));
         exitCode_ = 1;
         closed_ = true;

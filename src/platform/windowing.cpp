@@ -1,5 +1,6 @@
 #include "platform/windowing.h"
 
+#include <QBitmap>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -9,10 +10,14 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace tlv {
 
@@ -60,7 +65,9 @@ void prepareX11Connection() {
 }
 
 Qt::WindowFlags floatingWindowFlags(WindowLevel level) {
-    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+    // A click on a desktop window leaves the keyboard with the window the user was typing in.
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint | Qt::WindowDoesNotAcceptFocus;
     flags |= level == WindowLevel::topmost ? Qt::WindowStaysOnTopHint : Qt::WindowStaysOnBottomHint;
     return flags;
 }
@@ -76,6 +83,27 @@ void keepOutOfTaskbar(QWidget* window) {
     // The window is not mapped yet: the window manager reads the property when it maps it, and
     // Qt merges its own stacking states into what is already there.
     xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, skip.size(), skip.data());
+    xcb_flush(c);
+}
+
+void offerCloseOnly(QWidget* dialog) {
+    xcb_connection_t* c = x11Connection();
+    if (!c || !dialog) return;
+    const auto id = static_cast<xcb_window_t>(dialog->winId());
+    // Motif hints: flags (functions, decorations), functions MOVE | CLOSE, decorations BORDER |
+    // TITLE | MENU, no input mode, no status.
+    const std::array<std::uint32_t, 5> motif{0x3, 0x4 | 0x20, 0x2 | 0x8 | 0x10, 0, 0};
+    const xcb_atom_t motifHints = internAtom(c, "_MOTIF_WM_HINTS");
+    if (motifHints != XCB_ATOM_NONE)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motifHints, motifHints, 32, motif.size(),
+                            motif.data());
+    // A utility window first (no minimise or maximise anywhere), a dialog for managers without it.
+    const xcb_atom_t type = internAtom(c, "_NET_WM_WINDOW_TYPE");
+    const std::array<xcb_atom_t, 2> types{internAtom(c, "_NET_WM_WINDOW_TYPE_UTILITY"),
+                                          internAtom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
+    if (type != XCB_ATOM_NONE)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32, types.size(),
+                            types.data());
     xcb_flush(c);
 }
 
@@ -102,6 +130,51 @@ void setWindowShape(QWidget* window, const QRegion& shape) {
         window->clearMask();
     else
         window->setMask(shape);
+}
+
+void setWindowShapeMask(QWidget* window, const QImage& mask) {
+    if (!window || mask.isNull()) return;
+    xcb_connection_t* c = x11Connection();
+    if (!c) {
+        window->setMask(QBitmap::fromImage(mask));
+        return;
+    }
+    window->clearMask();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    // Bits of an XY picture in the order and row padding the server asks for.
+    const QImage bits = mask.convertToFormat(setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST
+                                                 ? QImage::Format_MonoLSB
+                                                 : QImage::Format_Mono);
+    const int width = bits.width();
+    const int height = bits.height();
+    const int padBits = std::max<int>(setup->bitmap_format_scanline_pad, 8);
+    const std::size_t stride = static_cast<std::size_t>((width + padBits - 1) / padBits * padBits / 8);
+    const std::size_t rowBytes = std::min(stride, static_cast<std::size_t>(bits.bytesPerLine()));
+
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_create_pixmap(c, 1, pixmap, id, static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(height));
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, pixmap, 0, nullptr);
+    // Rows go in strips that each fit one request, whatever the server's limit.
+    const std::size_t maxRequest = std::size_t{xcb_get_maximum_request_length(c)} * 4;
+    const int rowsPerStrip = static_cast<int>(std::max<std::size_t>(1, (maxRequest - 64) / stride));
+    std::vector<std::uint8_t> strip;
+    for (int y = 0; y < height; y += rowsPerStrip) {
+        const int rows = std::min(rowsPerStrip, height - y);
+        strip.assign(stride * static_cast<std::size_t>(rows), 0);
+        for (int r = 0; r < rows; ++r)
+            std::memcpy(strip.data() + stride * static_cast<std::size_t>(r), bits.constScanLine(y + r),
+                        rowBytes);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_XY_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0, 1,
+                      static_cast<std::uint32_t>(strip.size()), strip.data());
+    }
+    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap);
+    xcb_free_gc(c, gc);
+    xcb_free_pixmap(c, pixmap);
+    xcb_flush(c);
 }
 
 void installFontSubstitutions() {

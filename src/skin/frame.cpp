@@ -6,7 +6,9 @@
 #include "platform/windowing.h"
 #include "skin/floatingwindows.h"
 #include "skin/frameshape.h"
+#include "skin/skinformat.h"
 #include "skin/shape.h"
+#include "skin/skinfailure.h"
 #include "skin/skindraw.h"
 
 #include <QActionGroup>
@@ -18,7 +20,6 @@ namespace tlv {
 
 namespace {
 
-constexpr const char* kSkinsFolder = "皮肤";
 
 FuPlace& placeOf(WindowKey key) {
     return curuser.fu[static_cast<std::size_t>(windowIndex(key))];
@@ -140,7 +141,7 @@ void TFloatingWindow::applyTimerInterval() {
 
 void TFloatingWindow::LoadSkin() {
     const std::string name = SkinOf(database(), curuser.ID, key_);
-    const std::filesystem::path file = apppath() / kSkinsFolder / name;
+    const std::filesystem::path file = skinsFolder(apppath()) / name;
     // The column holds a bare name inside the skins folder and nothing else.
     if (name.empty() || std::filesystem::path(name).filename() != name || name == "." || name == "..")
         throw SkinLoadError(file, "皮肤文件名无效");
@@ -148,13 +149,13 @@ void TFloatingWindow::LoadSkin() {
     try {
         picture = readSkin(file);
     } catch (const std::exception& error) {
-        throw SkinLoadError(file, error.what());
+        throw SkinLoadError(file, skinFailureReason(error.what()));
     }
     Imageback->move(0, 0);
     Imageback->setPicture(picture);
     resize(Imageback->size());
     placeControls();
-    setWindowShape(this, shapeRegion(shapeRects(picture)));
+    setWindowShape(this, shapeRegion(boundedOutline(picture)));
 }
 
 void TFloatingWindow::setOpacity(int opacity) {
@@ -176,7 +177,9 @@ void TFloatingWindow::addDragControl(QWidget* control) {
 
 bool TFloatingWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    // The second press of a double click starts a drag as well.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         dragging_ = true;
         dragStartGlobal_ = mouse->globalPosition().toPoint();
@@ -193,16 +196,25 @@ bool TFloatingWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        dragging_ = false;
+        endDrag();
         if (mouse->button() == Qt::RightButton) PopupMenu1->popup(mouse->globalPosition().toPoint());
         return false;
     }
     case QEvent::Leave:
-        if (watched == dragArea_) dragging_ = false;
+        if (watched == dragArea_) endDrag();
         return false;
     default:
         return QWidget::eventFilter(watched, event);
     }
+}
+
+void TFloatingWindow::endDrag() {
+    if (dragging_ && pos() != dragStartPlace_) {
+        // Stored at once: a kill or a crash later must not lose the new place.
+        storePlace();
+        requestSettingsSave();
+    }
+    dragging_ = false;
 }
 
 void TFloatingWindow::PopupMenu1Popup() {
@@ -220,6 +232,7 @@ void TFloatingWindow::nshowClick() {
 
 void TFloatingWindow::nmouseClick() {
     host_.menu().setChecked(TFormpop::windowItem(key_, "mouse"), true);
+    requestSettingsSave();
     host_.recreateWindow(key_);
 }
 
@@ -233,6 +246,7 @@ void TFloatingWindow::touItemClick(int step) {
     placeOf(key_).tou = step;
     TFormpop& tray = host_.menu();
     for (int s = 1; s <= 10; ++s) tray.setChecked(TFormpop::touItem(key_, s), s == step);
+    requestSettingsSave();
 }
 
 } // namespace tlv

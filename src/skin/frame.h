@@ -118,6 +118,7 @@ protected:
 
 private:
     void buildMenu();
+    void endDrag();
     void PopupMenu1Popup();
     void nshowClick();
     void nmouseClick();

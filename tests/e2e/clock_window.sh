@@ -27,6 +27,14 @@ stacking_index() {
     xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' | grep -n -i -x "$id" | cut -d: -f1
 }
 
+# True when both windows are in the stacking order and the first lies below the second.
+below() {
+    local a b
+    a=$(stacking_index "$1")
+    b=$(stacking_index "$2")
+    [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ]
+}
+
 corner() {
     local info
     info=$(xwininfo -id "$1")
@@ -78,7 +86,8 @@ xmessage -geometry "+$cx+$cy" "a normal window over the clock" &
 E2E_PIDS+=($!)
 other=$(e2e_wait_window "xmessage")
 e2e_click_in "$clock" "$mx" "$my"
-[ "$(stacking_index "$clock")" -lt "$(stacking_index "$other")" ] || e2e_fail "the clock rose above a normal window"
+# The window manager lists a new window in its stacking order a moment after mapping it.
+e2e_wait_for 5 below "$clock" "$other" || e2e_fail "the clock rose above a normal window"
 e2e_shot clock-below-a-normal-window
 kill "${E2E_PIDS[-1]}"
 
@@ -94,18 +103,18 @@ window_state "$clock" | grep -q _NET_WM_STATE_ABOVE || e2e_fail "the clock is no
 # Its own menu, "透明度(%)" > "50": opacity 127 of 255.
 e2e_click_in "$clock" "$mx" "$my" 3
 e2e_keys Up Right Down Down Down Down Down Return
-sleep 0.5
-opacity=$(xprop -id "$clock" _NET_WM_WINDOW_OPACITY | awk '{ print $NF }')
-[ "$opacity" = "$((127 * 0xFFFFFFFF / 255))" ] || [ "$opacity" = "2139062143" ] ||
-    e2e_fail "opacity after \"50\": $opacity"
+opacity() { xprop -id "$clock" _NET_WM_WINDOW_OPACITY | awk '{ print $NF }'; }
+half_opaque() { [ "$(opacity)" = "$((127 * 0xFFFFFFFF / 255))" ] || [ "$(opacity)" = "2139062143" ]; }
+e2e_wait_for 5 half_opaque || e2e_fail "opacity after \"50\": $(opacity)"
 
 # Drag it with the left button; exit stores the new place.
 read -r x y < <(corner "$clock" | tr , ' ')
 xdotool mousemove $((x + mx)) $((y + my)) mousedown 1 sleep 0.2 mousemove $((x + mx + 50)) $((y + my + 30)) \
     sleep 0.2 mousemove $((x + mx + 120)) $((y + my + 80)) sleep 0.2 mouseup 1
-sleep 0.5
+moved_to() { [ "$(corner "$clock")" = "$1" ]; }
+e2e_wait_for 5 moved_to "$((x + 120)),$((y + 80))" ||
+    e2e_fail "dragged to $(corner "$clock"), expected $((x + 120)),$((y + 80))"
 moved=$(corner "$clock")
-[ "$moved" = "$((x + 120)),$((y + 80))" ] || e2e_fail "dragged to $moved, expected $((x + 120)),$((y + 80))"
 e2e_shot clock-topmost
 e2e_open_tray_menu
 e2e_keys Down Return

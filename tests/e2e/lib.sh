@@ -6,6 +6,7 @@ set -euo pipefail
 E2E_PIDS=()
 E2E_TMP=""
 E2E_SHOTS="${E2E_SHOTS:-}"
+E2E_IMMUTABLE=()
 
 e2e_cleanup() {
     local pid
@@ -14,6 +15,8 @@ e2e_cleanup() {
         kill "$pid" 2>/dev/null || true
     done
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    local file
+    for file in "${E2E_IMMUTABLE[@]}"; do chattr -i "$file" 2>/dev/null || true; done
     [ -n "$E2E_TMP" ] && rm -rf "$E2E_TMP"
 }
 
@@ -167,4 +170,53 @@ e2e_shot() {
 
 e2e_sql() {
     sqlite3 "$E2E_APP/data/table.db" "$1"
+}
+
+# A user row with the defaults the windows need, logged in automatically at the next start. More
+# columns may follow as SQL assignments: e2e_add_user bob "isfuclockshow = 1".
+e2e_add_user() {
+    local id
+    id=$(e2e_sql "select coalesce(max(ID), 0) + 1 from tableuser")
+    e2e_sql "insert into tableuser (ID, name, isnopassword, isautologin, festipday, birthtipday,
+        isfestip, isbirthtip, papermin, bao, iseye, weahour, lifesec, notesec, infosec, cpumsec,
+        ramsec, dirsec, fuclocktou, qsfuclock, qsicon)
+        values ($id, '$1', 1, 1, 7, 7, 1, 1, 5, 'one', 1, 1, 20, 10, 10, 1000, 2, 2, 10,
+        '红蓝绿.qsclock', 'Fall in love.qsicon')"
+    [ -z "${2:-}" ] || e2e_sql "update tableuser set $2 where ID = $id"
+}
+
+# Makes a file unwritable even for root (immutable while the test runs).
+e2e_make_readonly() {
+    chmod a-w "$1"
+    if [ "$(id -u)" = 0 ]; then
+        chattr +i "$1" || e2e_fail "cannot make $1 read-only"
+        E2E_IMMUTABLE+=("$1")
+    fi
+}
+
+# Another process holds the database's write lock until the script ends (readers still read).
+e2e_hold_write_lock() {
+    local ready="$E2E_TMP/lock-ready"
+    rm -f "$ready"
+    python3 - "$E2E_APP/data/table.db" "$ready" <<'EOF' &
+import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("begin immediate")
+db.execute("update tableinfo set isrun = isrun")
+open(sys.argv[2], "w").close()
+time.sleep(600)
+EOF
+    E2E_PIDS+=($!)
+    e2e_wait_for 10 test -e "$ready" || e2e_fail "the lock holder did not start"
+}
+
+# True while a message box of the program is shown.
+e2e_box_shown() { [ -n "$(e2e_window "Tolvane")" ]; }
+
+# Answers the message box that comes up with Return.
+e2e_answer_box() {
+    local box
+    box=$(e2e_wait_window "Tolvane" "${1:-10}")
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    xdotool key Return
 }
