@@ -4,6 +4,7 @@
 #include "app/subsystems.h"
 #include "core/appcontext.h"
 #include "core/artwork.h"
+#include "core/chineseui.h"
 #include "core/errorbox.h"
 #include "core/tdm.h"
 #include "platform/linux_platform.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Tolvane");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(tlv::programIcon());
+    tlv::installChineseInterface(app);
     tlv::RegisterSkinClasses();
     tlv::installFontSubstitutions();
 

@@ -1,11 +1,15 @@
 #include "core/dialogs.h"
 
+#include "platform/windowing.h"
+
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace tlv {
 namespace {
@@ -43,10 +47,25 @@ bool askYesNo(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+void limitCharacters(QLineEdit* edit, int characters) {
+    // QLineEdit counts UTF-16 units; room for the longest text, then cut on whole characters.
+    edit->setMaxLength(2 * characters);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, characters](const QString& text) {
+        qsizetype units = 0;
+        for (int n = 0; n < characters && units < text.size(); ++n)
+            units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+        if (units >= text.size()) return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(text.left(units));
+        edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(units)));
+    });
+}
+
 void makeFixedDialog(QWidget* dialog) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog->setFixedSize(dialog->size());
+    offerCloseOnly(dialog);
 }
 
 void centreOnScreen(QWidget* window) {

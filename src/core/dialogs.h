@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 namespace tlv {
@@ -14,6 +15,9 @@ void showMessage(QWidget* parent, const QString& text);
 bool askYesNo(QWidget* parent, const QString& text);
 // An input box for a password (typed text shown as dots), empty at first. A cancelled box gives "".
 QString askPassword(QWidget* parent, const QString& title, const QString& prompt);
+// Keeps at most `characters` characters in the box, counting a character outside the basic plane
+// (an emoji) as one and never cutting it in half, as QLineEdit's own limit would.
+void limitCharacters(QLineEdit* edit, int characters);
 // Fixed size, title bar with a close box only, centred on the screen.
 void makeFixedDialog(QWidget* dialog);
 void centreOnScreen(QWidget* window);

@@ -43,7 +43,7 @@ TFormlogin::TFormlogin(QWidget* parent) : QDialog(parent) {
     label("密码", 32, 136);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
-    Edit1->setMaxLength(20);
+    limitCharacters(Edit1, 20);
     Edit1->setEchoMode(QLineEdit::Password);
     Edit1->setGeometry(90, 131, 170, 26);
     label("(无密码则留空)", 266, 136)->setStyleSheet("color: #666");
@@ -98,19 +98,22 @@ void TFormlogin::FillUserList() {
     ComboBox1->clear();
     Database& db = database();
     RemoveStrayUsers(db);
-    for (const auto& name : UserNames(db)) ComboBox1->addItem(QString::fromStdString(name));
+    // Each entry keeps the stored bytes: a name that is not valid UTF-8 shows altered but logs in.
+    for (const auto& name : UserNames(db))
+        ComboBox1->addItem(QString::fromStdString(name), QByteArray::fromStdString(name));
     ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
 }
 
 void TFormlogin::sbloginClick() {
     const QString chosen = ComboBox1->currentText();
-    if (chosen.isEmpty()) {
+    if (chosen.isEmpty() || ComboBox1->currentIndex() < 0) {
         showMessage(this, "请选择用户,若没有则点击\"新建用户\"");
         return;
     }
     std::optional<UserRow> user;
     try {
-        user = CheckLogin(database(), chosen.toStdString(), Edit1->text().toStdString());
+        user = CheckLogin(database(), ComboBox1->currentData().toByteArray().toStdString(),
+                          Edit1->text().toStdString());
     } catch (const DatabaseError&) {
         // Nobody is logged in yet, so there is nothing to save.
         showMessage(this, "程序出错!");

@@ -26,7 +26,7 @@ TFormnewuser::TFormnewuser(QWidget* parent) : QDialog(parent) {
     auto edit = [this](const char* name, int y, bool secret) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
-        e->setMaxLength(20);
+        limitCharacters(e, 20);
         if (secret) e->setEchoMode(QLineEdit::Password);
         e->setGeometry(128, y, 150, 24);
         return e;
@@ -65,7 +65,8 @@ void TFormnewuser::CheckBox1Click() {
 }
 
 void TFormnewuser::SpeedButton1Click() {
-    if (Editname->text().isEmpty()) {
+    // A name of nothing but spaces would be a blank line in the login list.
+    if (TrimSpaces(Editname->text().toStdString()).empty()) {
         showMessage(this, "有没有名字的用户吗？");
         return;
     }

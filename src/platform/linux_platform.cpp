@@ -49,13 +49,36 @@ fs::path LinuxPlatform::autostartEntry() {
 }
 
 std::string LinuxPlatform::autostartText(const fs::path& program) {
+    // The desktop-entry format quotes twice: the argument in double quotes with " ` $ \ escaped
+    // and % doubled (it starts field codes), then the whole value with the escapes of its string
+    // type (\\ for a backslash, \n, \t, \r).
     std::string quoted = "\"";
     for (char c : program.string()) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
+        if (c == '%') quoted += '%';
         quoted += c;
     }
     quoted += '"';
-    return "[Desktop Entry]\nType=Application\nName=Tolvane\nExec=" + quoted +
+    std::string value;
+    for (char c : quoted) {
+        switch (c) {
+        case '\\':
+            value += "\\\\";
+            break;
+        case '\n':
+            value += "\\n";
+            break;
+        case '\t':
+            value += "\\t";
+            break;
+        case '\r':
+            value += "\\r";
+            break;
+        default:
+            value += c;
+        }
+    }
+    return "[Desktop Entry]\nType=Application\nName=Tolvane\nExec=" + value +
            "\nX-GNOME-Autostart-enabled=true\nTerminal=false\n";
 }
 

@@ -4,7 +4,9 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
+#include "skin/skinfailure.h"
 #include "skin/skinformat.h"
+#include "skin/skinpreview.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -12,7 +14,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <filesystem>
 #include <system_error>
@@ -69,7 +76,8 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
     setWindowTitle(QStringLiteral("Tolvane-更换皮肤"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(440, 365);
+    // The places of the classic chooser, with the preview added on the right.
+    resize(640, 365);
 
     Label1 = new QLabel(QStringLiteral("选择要更换皮肤的窗口"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -120,6 +128,9 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSortingEnabled(false);
+    Imagepreview = new TSkinPreview(this);
+    Imagepreview->setGeometry(440, 48, 192, 309);
+    connect(ListView1, &QTableWidget::itemSelectionChanged, this, &TFormskin::previewSelection);
 
     btnuse = new QPushButton(QStringLiteral("使用皮肤"), this);
     btnuse->setObjectName(QStringLiteral("btnuse"));
@@ -172,20 +183,27 @@ void TFormskin::ListKind(const QString& extension) {
     kindKey_ = kindKeyOf(extension);
     ListView1->clearSelection();
     ListView1->setRowCount(0);
+    Imagepreview->clear();
     const std::optional<SkinKind> kind = skinKindFromExtension(extension.toStdString());
     const std::string ext = extension.toStdString();
     const std::filesystem::path folder = skinsFolder(apppath());
 
-    int counter = 0;
+    // Sorted by name: a Linux folder lists its files in no order a person could follow. Only
+    // regular files: a FIFO named like a skin would block the read.
+    std::vector<std::filesystem::path> files;
     std::error_code error;
-    // Directory order, as the listing returns it; a missing folder lists nothing.
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name == "." || name == ".." || !matchesExtension(name, ext)) continue;
         std::error_code typeError;
-        if (it->is_directory(typeError)) continue;
+        if (matchesExtension(it->path().filename().string(), ext) && it->is_regular_file(typeError))
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
 
+    int counter = 0;
+    for (const std::filesystem::path& path : files) {
+        const std::string name = path.filename().string();
         ++counter;
         const int row = ListView1->rowCount();
         ListView1->insertRow(row);
@@ -196,16 +214,45 @@ void TFormskin::ListKind(const QString& extension) {
         ListView1->setItem(row, 2, cell(QString(), Qt::AlignCenter));
         try {
             if (!kind) throw SkinError::invalidStreamFormat();
-            const AnySkin skin = readAnySkin(*kind, readSkinFile(it->path()));
+            const AnySkin skin = readAnySkin(*kind, readSkinFile(path));
             const std::string author = std::visit([](const auto& s) { return s.author; }, skin);
             ListView1->item(row, 2)->setText(fromStd(author));
         } catch (const std::exception& failure) {
             // The listing stops at a file that is not a skin of this kind; its row stays authorless.
-            showMessage(this, QString::fromStdString(failure.what()));
+            reportListingError(QString::fromStdString(name + "：" + skinFailureReason(failure.what())));
             return;
         }
     }
     labelnow->setText(fromStd(storedSkin()));
+}
+
+void TFormskin::reportListingError(const QString& text) {
+    // Opening lists the clock kind before the chooser is shown: its box waits for the chooser.
+    if (isVisible())
+        showMessage(this, text);
+    else
+        pendingMessage_ = text;
+}
+
+void TFormskin::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (pendingMessage_.isEmpty()) return;
+    QTimer::singleShot(0, this, [this] {
+        const QString text = std::exchange(pendingMessage_, QString());
+        if (!text.isEmpty()) showMessage(this, text);
+    });
+}
+
+void TFormskin::previewSelection() {
+    const QList<QTableWidgetItem*> selected = ListView1->selectedItems();
+    const std::optional<SkinKind> kind = skinKindFromExtension("qs" + kindKey_.toStdString());
+    for (QTableWidgetItem* item : selected) {
+        if (item->column() != 1 || !kind) continue;
+        Imagepreview->showSkin(skinsFolder(apppath()) / item->data(kFileNameRole).toByteArray().toStdString(),
+                               *kind);
+        return;
+    }
+    Imagepreview->clear();
 }
 
 void TFormskin::btnuseClick() {

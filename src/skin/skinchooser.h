@@ -23,6 +23,7 @@ class QFrame;
 namespace tlv {
 
 class FloatingWindows;
+class TSkinPreview;
 class TFormpop;
 
 // Closes the tray date tip if one exists, so the next hover builds it with the new skin. Set by
@@ -53,6 +54,8 @@ public:
     QTableWidget* ListView1 = nullptr;
     QPushButton* btnuse = nullptr;
     QPushButton* btnclose = nullptr;
+    // The selected skin's look.
+    TSkinPreview* Imagepreview = nullptr;
 
     // Fills the list with the files of the kind of this extension (".qsclock") and shows the
     // stored choice of that kind.
@@ -66,10 +69,14 @@ private:
     QToolButton* addKindButton(QButtonGroup* group, int index, const SkinKindInfo& kind);
     std::string storedSkin() const;
     std::optional<WindowKey> windowKey() const;
+    void reportListingError(const QString& text);
+    void previewSelection();
+    void showEvent(QShowEvent* event) override;
 
     FloatingWindows* windows_;
     TFormpop* menu_;
     QString kindKey_;
+    QString pendingMessage_;
 };
 
 } // namespace tlv

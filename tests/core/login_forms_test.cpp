@@ -60,6 +60,9 @@ private slots:
         QTest::newRow("empty name") << "" << true << ""
                                     << "x"
                                     << "有没有名字的用户吗？";
+        QTest::newRow("only spaces") << "   " << false << ""
+                                     << ""
+                                     << "有没有名字的用户吗？";
         QTest::newRow("password wanted, none typed") << "tom" << true << ""
                                                      << ""
                                                      << "真是奇怪竟然有人说要\r写密码而不填密码框";
@@ -128,6 +131,33 @@ private slots:
         QVERIFY(login.succeeded());
         QCOMPARE(curuser.name, std::string("o'neil"));
         QCOMPARE(curuser.ID, 1);
+    }
+
+    void twentyCharactersCountAnEmojiAsOneAndNeverSplitIt() {
+        TFormnewuser dialog;
+        const QString nineteen = QString(19, QChar(u'名'));
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        dialog.Editname->setText(nineteen + smile);
+        QCOMPARE(dialog.Editname->text(), nineteen + smile);
+        dialog.Editname->setText(QString(20, QChar(u'名')) + smile);
+        QCOMPARE(dialog.Editname->text(), QString(20, QChar(u'名')));
+        dialog.Editname->setText(QString(19, QChar(u'a')) + smile + smile);
+        QCOMPARE(dialog.Editname->text(), QString(19, QChar(u'a')) + smile);
+        QVERIFY(submitNewUser(nineteen + smile, false, "", ""));
+        QCOMPARE(UserNames(folder->db()), std::vector<std::string>{(nineteen + smile).toStdString()});
+    }
+
+    void aStoredNameThatIsNotUtf8StillLogsIn() {
+        const std::string name = "bad\xC3(name";
+        folder->db().exec(
+            "INSERT INTO tableuser (ID, name, isnopassword) VALUES (7, 'bad' || x'C3' || '(name', 1)");
+        TFormlogin login;
+        login.FillUserList();
+        QCOMPARE(login.ComboBox1->count(), 1);
+        login.sbloginClick();
+        QVERIFY(login.succeeded());
+        QCOMPARE(curuser.ID, 7);
+        QCOMPARE(curuser.name, name);
     }
 
     void userWithoutPasswordIgnoresWhatIsTyped() {

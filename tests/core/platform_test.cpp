@@ -14,9 +14,24 @@ using namespace tlv;
 namespace fs = std::filesystem;
 
 TEST(Autostart, EntryQuotesTheProgramPath) {
-    std::string text = LinuxPlatform::autostartText("/opt/my apps/\"t\"$x/tolvane");
-    EXPECT_NE(text.find("Exec=\"/opt/my apps/\\\"t\\\"\\$x/tolvane\"\n"), std::string::npos) << text;
-    EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
+    // The Exec= lines as the desktop-entry format asks: quoted argument, then string escapes.
+    const struct {
+        const char* program;
+        const char* exec;
+    } cases[] = {
+        {"/opt/my apps/tolvane", R"(Exec="/opt/my apps/tolvane")"},
+        {"/opt/100%/tolvane", R"(Exec="/opt/100%%/tolvane")"},
+        {"/opt/%f %u/tolvane", R"(Exec="/opt/%%f %%u/tolvane")"},
+        {"/opt/say \"hi\"/tolvane", R"(Exec="/opt/say \\"hi\\"/tolvane")"},
+        {"/opt/back\\slash/tolvane", R"(Exec="/opt/back\\\\slash/tolvane")"},
+        {"/opt/$HOME/`x`/tolvane", R"(Exec="/opt/\\$HOME/\\`x\\`/tolvane")"},
+        {"/opt/a'b/tolvane", R"(Exec="/opt/a'b/tolvane")"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = LinuxPlatform::autostartText(c.program);
+        EXPECT_NE(text.find(std::string(c.exec) + "\n"), std::string::npos) << c.program << "\n" << text;
+        EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
+    }
 }
 
 TEST(Autostart, EntryIsWrittenAndRemovedUnderXdgConfigHome) {

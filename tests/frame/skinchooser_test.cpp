@@ -7,6 +7,7 @@
 #include "core/users.h"
 #include "skin/floatingwindows.h"
 #include "skin/skinchooser.h"
+#include "skin/skinpreview.h"
 #include "skin_fixture.h"
 #include "support/form_harness.h"
 #include "windows/clockwindow.h"
@@ -18,7 +19,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace tlv;
 namespace fs = std::filesystem;
@@ -32,13 +35,16 @@ class SkinChooserTest : public QObject {
 
     fs::path skins() const { return skinsFolder(apppath()); }
 
-    // The clock files as the directory listing returns them.
-    QStringList clockFilesInDirectoryOrder() const {
-        QStringList names;
+    // The clock files sorted by name, as the chooser lists them.
+    QStringList clockFilesByName() const {
+        std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(skins()))
-            if (entry.path().extension() == ".qsclock" && !entry.is_directory())
-                names << QString::fromStdString(entry.path().filename().string());
-        return names;
+            if (entry.path().extension() == ".qsclock" && entry.is_regular_file())
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        QStringList list;
+        for (const auto& name : names) list << QString::fromStdString(name);
+        return list;
     }
 
     QStringList column(int c) const {
@@ -88,7 +94,7 @@ private slots:
         QVERIFY(chooser->sbclock->isChecked());
         QCOMPARE(chooser->kindKey(), QString("clock"));
         QCOMPARE(chooser->labelnow->text(), QString("大表.qsclock"));
-        QCOMPARE(column(1), clockFilesInDirectoryOrder()); // directories are skipped
+        QCOMPARE(column(1), (QStringList{"b.qsclock", "大表.qsclock", "小表.qsclock"})); // no folders
         QCOMPARE(column(0), (QStringList{"1", "2", "3"}));
         QCOMPARE(chooser->ListView1->item(rowOf("小表.qsclock"), 2)->text(), QString("乙"));
     }
@@ -113,13 +119,44 @@ private slots:
         std::ofstream(skins() / "坏.qsclock") << "TPF0\x07tqsclock";
         StoreSkin(h->folder.db(), curuser.ID, WindowKey::clock, "小表.qsclock");
         openChooser();
-        const QStringList order = clockFilesInDirectoryOrder();
+        const QStringList order = clockFilesByName();
         const int bad = static_cast<int>(order.indexOf("坏.qsclock"));
-        QCOMPARE(messages().size(), 1);
+        // The box waits until the chooser is on the screen, and gives the reason in Chinese.
+        QVERIFY(messages().isEmpty());
+        chooser->show();
+        QTRY_COMPARE(messages().size(), 1);
+        QCOMPARE(messages().first(), QString("坏.qsclock：皮肤文件不完整或已损坏"));
         QCOMPARE(column(1), order.mid(0, bad + 1));
         QCOMPARE(chooser->ListView1->item(bad, 0)->text(), QString::number(bad + 1));
         QCOMPARE(chooser->ListView1->item(bad, 2)->text(), QString());
         QCOMPARE(chooser->labelnow->text(), QString()); // not refreshed by that listing
+    }
+
+    void onlyRegularFilesAreListed() {
+        const fs::path fifo = skins() / "a.qsclock";
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        fs::create_symlink(skins() / "小表.qsclock", skins() / "c.qsclock");
+        openChooser(); // a FIFO opened for reading would block here
+        QCOMPARE(column(1), (QStringList{"b.qsclock", "c.qsclock", "大表.qsclock", "小表.qsclock"}));
+        QVERIFY(messages().isEmpty());
+    }
+
+    void theSelectedSkinIsPreviewed() {
+        openChooser();
+        QVERIFY(chooser->Imagepreview->pixmap().isNull());
+        chooser->ListView1->selectRow(rowOf("大表.qsclock"));
+        const QPixmap shown = chooser->Imagepreview->pixmap();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.size(), chooser->Imagepreview->contentsRect().size());
+        // The 90 × 70 test face sits in the middle of the desktop colour.
+        const QImage image = shown.toImage();
+        QVERIFY(image.pixelColor(0, 0) != image.pixelColor(image.width() / 2, image.height() / 2));
+
+        std::ofstream(skins() / "坏.qsclock") << "TPF0\x07tqsclock";
+        chooser->sbclock->click();
+        chooser->ListView1->selectRow(rowOf("坏.qsclock"));
+        QVERIFY(chooser->Imagepreview->pixmap().isNull());
+        QVERIFY(chooser->Imagepreview->text().startsWith("无法预览"));
     }
 
     void usingNeedsASelection() {
