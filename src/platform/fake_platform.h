@@ -20,7 +20,9 @@ public:
         calls.push_back(std::string(enabled ? "autostart on " : "autostart off ") + program.string());
     }
     void setCdDoor(bool open) override { calls.push_back(open ? "cd open" : "cd close"); }
-    void playSound(const std::filesystem::path& file) override { calls.push_back("play " + file.string()); }
+    void setWallpaper(const std::filesystem::path& picture) override {
+        calls.push_back("wallpaper " + picture.string());
+    }
 };
 
 } // namespace tlv

@@ -12,7 +12,8 @@ public:
     void shutdownComputer(bool powerOff) override;
     void setAutostart(bool enabled, const std::filesystem::path& program) override;
     void setCdDoor(bool open) override;
-    void playSound(const std::filesystem::path& file) override;
+    // By the desktop environment's own setting, else the X root window's pixmap.
+    void setWallpaper(const std::filesystem::path& picture) override;
 
     // $XDG_CONFIG_HOME/autostart/tolvane.desktop (~/.config when unset).
     static std::filesystem::path autostartEntry();

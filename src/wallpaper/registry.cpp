@@ -1,9 +1,54 @@
 #include "wallpaper/registry.h"
 
 #include "core/appcontext.h"
+#include "core/settings.h"
+#include "core/tdm.h"
+#include "core/traymenu.h"
+#include "skin/floatingwindows.h"
+#include "wallpaper/paperform.h"
+#include "wallpaper/setpaperform.h"
+#include "wallpaper/wallpapercontrol.h"
+#include "wallpaper/wallpaperwindow.h"
+
+#include <QPointer>
 
 namespace tlv {
 
-void registerWallpaper(AppContext&) {}
+void registerWallpaper(AppContext& context) {
+    auto* control = new WallpaperControl(context.menu, context.windows, &context.dm);
+    context.windows.registerKind(WindowKey::paper, [control](FloatingWindows& host, TFloatingWindow::Flags flags) {
+        return std::make_unique<TFormfupaper>(host, flags, *control);
+    });
+
+    QObject::connect(&context.dm.Timerpaper, &QTimer::timeout, control, &WallpaperControl::TimerpaperTimer);
+    // At login a running rotation changes the wallpaper at once.
+    QObject::connect(&context.dm, &Tdm::startedUp, control, [control] {
+        if (curuser.ispapershowing == 1) control->TimerpaperTimer();
+    });
+    FloatingWindows* windows = &context.windows;
+    QObject::connect(&context.menu, &TFormpop::paperPlayChanged, control, [control, windows](bool playing) {
+        if (auto* window = dynamic_cast<TFormfupaper*>(windows->window(WindowKey::paper))) window->updateButtons();
+        if (playing) control->TimerpaperTimer();
+    });
+
+    context.menu.bind(QStringLiteral("npapernext"), [control] { control->TimerpaperTimer(); });
+    auto setInterval = std::make_shared<QPointer<TFormsetpaper>>();
+    Tdm* dm = &context.dm;
+    context.menu.bind(QStringLiteral("N32"), [dm, setInterval] {
+        // Not modal: one dialog at a time, raised when asked again.
+        if (!*setInterval) *setInterval = new TFormsetpaper(*dm);
+        (*setInterval)->show();
+        (*setInterval)->raise();
+        (*setInterval)->activateWindow();
+    });
+    context.menu.bind(QStringLiteral("N37"), [control] {
+        TFormpaper manager(*control);
+        manager.exec();
+    });
+    context.menu.bind(QStringLiteral("N38"), [control] {
+        TFormpaper manager(*control);
+        manager.SpeedButton1Click();
+    });
+}
 
 } // namespace tlv

@@ -1,0 +1,69 @@
+#pragma once
+// The weather window: five days, each a picture and four texts, and the city. It fetches at its
+// first creation, on its timer and from its menu; the forecast outlives it in the weather service.
+#include "skin/frame.h"
+#include "skin/skinkinds.h"
+
+#include <array>
+
+class QLabel;
+
+namespace tlv {
+
+class WeatherService;
+
+// A day's weather picture, drawn without its corner colour.
+class TWeatherPicture : public QWidget {
+public:
+    explicit TWeatherPicture(QWidget* parent);
+    // An empty picture hides the control.
+    void setPicture(const Image& picture);
+    const QImage& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+class TFormfuwea : public TFloatingWindow {
+    Q_OBJECT
+public:
+    TFormfuwea(FloatingWindows& host, Flags flags, WeatherService& service);
+    ~TFormfuwea() override;
+
+    struct DayControls {
+        TWeatherPicture* picture = nullptr;
+        QLabel* date = nullptr;
+        QLabel* wea = nullptr;
+        QLabel* tem = nullptr;
+        QLabel* wind = nullptr;
+    };
+    std::array<DayControls, 5> days;
+    QLabel* labelcity = nullptr;
+    QAction* N3 = nullptr; // 刷新天气
+    QAction* N2 = nullptr; // 更换天气城市
+
+    // Writes the service's forecast into the window.
+    void ShowWeather();
+    void TimerTimer() override;
+
+protected:
+    Image readSkin(const std::filesystem::path& file) override;
+    void placeControls() override;
+    int timerInterval() const override;
+    void fill() override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void setCity(const QString& text);
+
+    WeatherService& service_;
+    tqswea skin_;
+};
+
+// The picture of a code: weab/<code>.bmp (big) or weas/<code>.bmp; empty when there is none.
+Image weatherPicture(const std::filesystem::path& app, const std::string& code, bool big);
+
+} // namespace tlv

@@ -1,0 +1,48 @@
+#include "wallpaper/wallpapercontrol.h"
+
+#include "core/appstate.h"
+#include "core/settings.h"
+#include "core/traymenu.h"
+#include "platform/platform.h"
+#include "skin/floatingwindows.h"
+#include "wallpaper/wallpaperwindow.h"
+
+namespace tlv {
+
+WallpaperControl::WallpaperControl(TFormpop& menu, FloatingWindows& windows, QObject* parent)
+    : QObject(parent), menu_(menu), windows_(windows),
+      rotation_({}, {}, [](const std::filesystem::path& picture) { platform().setWallpaper(picture); }) {
+    rotation_.setPreviews(
+        [this](const std::string& next, const std::string& afterNext) { showPreviews(next, afterNext); });
+}
+
+std::filesystem::path WallpaperControl::listFile() const {
+    return paperListFile(apppath(), curuser.name);
+}
+
+// The user may change (login) after the control was made: every run asks for the current files.
+void WallpaperControl::syncRotation() {
+    rotation_.setListFile(listFile());
+    rotation_.setConvertedFile(apppath() / "paper.bmp");
+}
+
+void WallpaperControl::TimerpaperTimer() {
+    syncRotation();
+    rotation_.TimerpaperTimer();
+}
+
+void WallpaperControl::redrawNext() {
+    syncRotation();
+    rotation_.redrawNext();
+}
+
+bool WallpaperControl::playing() const {
+    return menu_.isChecked(QStringLiteral("npaperplay"));
+}
+
+void WallpaperControl::showPreviews(const std::string& next, const std::string& afterNext) {
+    if (auto* window = dynamic_cast<TFormfupaper*>(windows_.window(WindowKey::paper)))
+        window->showPreviews(QString::fromStdString(next), QString::fromStdString(afterNext));
+}
+
+} // namespace tlv

@@ -1,0 +1,149 @@
+// The wallpaper rotation over real list files and pictures in a temporary folder, with the desktop
+// replaced by a recorder.
+#include "core/listfile.h"
+#include "skin/skinpicture.h"
+#include "wallpaper/paperpicture.h"
+#include "wallpaper/rotation.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace tlv;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RotationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tlv_rotation_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path picture(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return dir / name;
+    }
+    std::string bmp(int w = 4, int h = 3) {
+        return encodeBmp(Image{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, 0xFF336699)});
+    }
+    void list(const std::vector<fs::path>& entries) {
+        std::vector<std::string> lines;
+        for (const auto& e : entries) lines.push_back(e.string());
+        writeListFile(listFile(), lines);
+    }
+    fs::path listFile() const { return dir / "testerpaper.dat"; }
+    WallpaperRotation rotation() {
+        WallpaperRotation r(listFile(), dir / "paper.bmp", [this](const fs::path& p) { applied.push_back(p); });
+        r.seed(7);
+        return r;
+    }
+
+    fs::path dir;
+    std::vector<fs::path> applied;
+};
+
+TEST_F(RotationTest, AnEmptyListChangesNothing) {
+    list({});
+    auto r = rotation();
+    EXPECT_FALSE(r.TimerpaperTimer());
+    EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(RotationTest, TheFirstTwoChangesApplyEntryZero) {
+    const fs::path a = picture("a.bmp", bmp()), b = picture("b.bmp", bmp()), c = picture("c.bmp", bmp());
+    list({a, b, c});
+    auto r = rotation();
+    ASSERT_TRUE(r.TimerpaperTimer());
+    ASSERT_TRUE(r.TimerpaperTimer());
+    EXPECT_EQ(applied, (std::vector<fs::path>{a, a}));
+    ASSERT_TRUE(r.TimerpaperTimer());
+    EXPECT_LT(r.indices().paperafternext, 3);
+}
+
+TEST_F(RotationTest, AMissingFileLeavesTheListAtTheNextChange) {
+    const fs::path a = picture("a.bmp", bmp());
+    list({dir / "gone.bmp", a});
+    auto r = rotation();
+    ASSERT_TRUE(r.TimerpaperTimer());
+    EXPECT_EQ(readListFile(listFile()), std::vector<std::string>{a.string()});
+    EXPECT_EQ(applied, std::vector<fs::path>{a});
+}
+
+TEST_F(RotationTest, ADamagedJpegIsDroppedAndAnotherPictureAppliedInTheSameChange) {
+    const fs::path bad = picture("bad.jpg", "\xFF\xD8not a jpeg at all");
+    const fs::path good = picture("good.bmp", bmp());
+    list({bad, good});
+    auto r = rotation();
+    ASSERT_TRUE(r.TimerpaperTimer());
+    EXPECT_EQ(readListFile(listFile()), std::vector<std::string>{good.string()});
+    EXPECT_EQ(applied, std::vector<fs::path>{good});
+}
+
+TEST_F(RotationTest, WhenEveryPictureFailsTheListEndsEmpty) {
+    list({picture("x.jpg", "junk"), picture("y.PNG", "junk"), picture("z.jpeg", "")});
+    auto r = rotation();
+    EXPECT_FALSE(r.TimerpaperTimer());
+    EXPECT_TRUE(readListFile(listFile()).empty());
+    EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(RotationTest, JpegAndPngInAnyCaseAreConvertedToTheBitmap) {
+    const std::string jpegFromBmp = bmp(); // a BMP named .JPG is still decoded by its content
+    list({picture("photo.JPG", jpegFromBmp)});
+    auto r = rotation();
+    ASSERT_TRUE(r.TimerpaperTimer());
+    EXPECT_EQ(applied, std::vector<fs::path>{dir / "paper.bmp"});
+    const Image written = decodeBmp(readFileBytes(dir / "paper.bmp"));
+    EXPECT_EQ(written.width, 4);
+    EXPECT_EQ(written.height, 3);
+}
+
+TEST_F(RotationTest, ABitmapIsHandedOverAsItIs) {
+    const fs::path a = picture("a.bmp", bmp());
+    list({a});
+    auto r = rotation();
+    ASSERT_TRUE(r.TimerpaperTimer());
+    EXPECT_EQ(applied, std::vector<fs::path>{a});
+    EXPECT_FALSE(fs::exists(dir / "paper.bmp"));
+}
+
+TEST_F(RotationTest, IndicesComeBackIntoRangeAfterAPrune) {
+    std::vector<fs::path> pictures;
+    for (int i = 0; i < 6; ++i) pictures.push_back(picture("p" + std::to_string(i) + ".bmp", bmp()));
+    list(pictures);
+    auto r = rotation();
+    for (int i = 0; i < 4; ++i) r.TimerpaperTimer();
+    for (int i = 1; i < 6; ++i) fs::remove(pictures[static_cast<std::size_t>(i)]);
+    ASSERT_TRUE(r.TimerpaperTimer());
+    EXPECT_EQ(applied.back(), pictures[0]);
+    EXPECT_EQ(r.indices().papercurrent, 0);
+    EXPECT_EQ(r.indices().papernext, 0);
+}
+
+TEST_F(RotationTest, PreviewsFollowTheNextTwoEntries) {
+    const fs::path a = picture("a.bmp", bmp()), b = picture("b.bmp", bmp());
+    list({a, b});
+    auto r = rotation();
+    std::vector<std::string> shown;
+    r.setPreviews([&](const std::string& next, const std::string& after) { shown = {next, after}; });
+    r.TimerpaperTimer();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], a.string()); // papernext is still 0
+}
+
+TEST(PaperPicture, ConversionIsChosenByExtensionInAnyCase) {
+    for (const char* name : {"a.jpg", "a.JPG", "a.Jpeg", "a.png", "a.PNG"}) EXPECT_TRUE(needsConversion(name)) << name;
+    for (const char* name : {"a.bmp", "a.BMP", "a.gif", "jpg"}) EXPECT_FALSE(needsConversion(name)) << name;
+}
+
+TEST(PaperPicture, ADamagedPngIsAnErrorNotACrash) {
+    EXPECT_THROW(decodePng("\x89PNG\r\n\x1a\n broken"), PictureError);
+    EXPECT_THROW(decodePng(""), PictureError);
+}
+
+} // namespace
