@@ -59,7 +59,7 @@ TEST(SystemHelpers, FollowTheStoredSettingAndAskThePlatform) {
     EXPECT_TRUE(ShutdownComputer(true));
     EXPECT_TRUE(ShutdownComputer(false));
     setPlatform(nullptr);
-    const std::string program = (folder.app() / "tolvane").string();
+    const std::string program = (programFolder() / "tolvane").string();
     EXPECT_EQ(fake.calls, (std::vector<std::string>{"autostart off " + program, "autostart on " + program,
                                                     "poweroff", "reboot"}));
 }

@@ -130,7 +130,7 @@ private slots:
         login("isautologin = 1");
         pop().click("N2");
         QCOMPARE(column("isautologin"), 0);
-        QCOMPARE(fakePlatform().calls.back(), "start " + (apppath() / "tolvane").string());
+        QCOMPARE(fakePlatform().calls.back(), "start " + (programFolder() / "tolvane").string());
     }
 
     void programItemsUseThePlatform() {
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(fakePlatform().calls.size(), size_t(3));
         QCOMPARE(fakePlatform().calls[0], std::string("cd open"));
         QCOMPARE(fakePlatform().calls[1], std::string("cd close"));
-        QCOMPARE(fakePlatform().calls[2], "start " + (apppath() / "ostrel").string());
+        QCOMPARE(fakePlatform().calls[2], "start " + (programFolder() / "ostrel").string());
     }
 };
 
