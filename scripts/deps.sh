@@ -5,7 +5,8 @@ set -euo pipefail
 
 build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev
     qt6-tools-dev-tools qt6-qpa-plugins qt6-translations-l10n libsqlite3-dev sqlite3 libxcb1-dev
-    libxcb-shape0-dev libcanberra-dev libjpeg-dev
+    libxcb-shape0-dev libcanberra-dev libjpeg-dev libpng-dev
+    nlohmann-json3-dev
     libcurl4-openssl-dev libsodium-dev libgtest-dev libbenchmark-dev fonts-noto-cjk
     fonts-wqy-microhei fonts-dejavu-core sound-theme-freedesktop libasound2 dbus)
 test_packages=(clang libclang-rt-14-dev xvfb xauth openbox trayer xdotool x11-utils imagemagick

@@ -3,6 +3,7 @@
 // tlv_commandline_tolvane in src/app/CMakeLists.txt.
 #include "app/commandline.h"
 #include "calendar/remindcommand.h"
+#include "monitors/weathercli.h"
 
 namespace tlv {
 
@@ -22,6 +23,7 @@ constexpr CommandLineOption kTolvaneOptions[] = {
     {"--remind", "[--user NAME] [--date yyyy-M-d]", "print the day's festival and birthday reminders",
      runRemindCommand},
     {"--day", "yyyy-M-d [--user NAME]", "print the festivals and birthdays of a date", runDayCommand},
+    {"--weather", "[--user NAME]", "fetch and print the user's five-day weather forecast", runWeatherCommand},
     {"--help", "", "show this help and exit", help},
     {"--version", "", "show the version and exit", version},
 };

@@ -2,6 +2,8 @@
 
 #include "skin/skindraw.h"
 
+#include <algorithm>
+
 namespace tlv {
 
 namespace {
@@ -23,22 +25,34 @@ void applyLabelStyle(QLabel* label, const SkinLabel& style) {
     palette.setColor(QPalette::WindowText, skinColor(style.font.color));
     label->setPalette(palette);
     label->move(style.left, style.top);
-    label->setProperty(kFixedBox, false);
+    label->setProperty(kFixedBox, QRect());
     label->adjustSize();
     label->raise();
 }
 
+namespace {
+// A text wider than its box widens the box about the box's centre, so nothing is cut off.
+void fitBox(QLabel* label) {
+    const QRect box = label->property(kFixedBox).toRect();
+    const int width = std::max(box.width(), label->sizeHint().width());
+    label->setGeometry(box.center().x() + 1 - (width + 1) / 2, box.top(), width, box.height());
+}
+} // namespace
+
 void applyLabelStyle(QLabel* label, const SkinLabel& style, int width, int height) {
     applyLabelStyle(label, style);
-    label->setProperty(kFixedBox, true);
+    label->setProperty(kFixedBox, QRect(style.left, style.top, width, height));
     label->setAlignment(Qt::AlignCenter);
-    label->resize(width, height);
+    fitBox(label);
 }
 
 void setLabelText(QLabel* label, const QString& text) {
     if (label->text() == text) return; // nothing to repaint
     label->setText(text);
-    if (!label->property(kFixedBox).toBool()) label->adjustSize();
+    if (label->property(kFixedBox).toRect().isValid())
+        fitBox(label);
+    else
+        label->adjustSize();
 }
 
 } // namespace tlv

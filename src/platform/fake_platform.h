@@ -23,6 +23,7 @@ public:
     void setWallpaper(const std::filesystem::path& picture) override {
         calls.push_back("wallpaper " + picture.string());
     }
+    void playSound(const std::filesystem::path& file) override { calls.push_back("play " + file.string()); }
 };
 
 } // namespace tlv

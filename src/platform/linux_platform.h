@@ -14,6 +14,7 @@ public:
     void setCdDoor(bool open) override;
     // By the desktop environment's own setting, else the X root window's pixmap.
     void setWallpaper(const std::filesystem::path& picture) override;
+    void playSound(const std::filesystem::path& file) override;
 
     // $XDG_CONFIG_HOME/autostart/tolvane.desktop (~/.config when unset).
     static std::filesystem::path autostartEntry();

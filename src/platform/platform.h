@@ -23,6 +23,9 @@ public:
     virtual void setCdDoor(bool open) = 0;
     // Makes the picture file the desktop's wallpaper. A refused picture is not detected.
     virtual void setWallpaper(const std::filesystem::path& picture) = 0;
+    // Plays a sound file to its end while the caller waits; a file that cannot be played gives the
+    // desktop's bell sound instead. Failures are silent.
+    virtual void playSound(const std::filesystem::path& file) = 0;
 };
 
 // The platform the program runs on: main installs the Linux implementation, tests a fake.

@@ -37,6 +37,7 @@ void TPictureButton::showPicture(bool hover) {
 
 void TPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!isEnabled()) painter.setOpacity(0.4); // a button that takes no clicks looks faded
     painter.drawImage(0, 0, showingHover_ && !hover_.isNull() ? hover_ : normal_);
 }
 
@@ -111,6 +112,7 @@ void TFormfupaper::updateButtons() {
     Imageplay->setEnabled(!playing);
     Imagepause->setEnabled(playing);
     Imagenext->setEnabled(true);
+    for (TPictureButton* b : {Imageplay, Imagepause}) b->update();
 }
 
 void TFormfupaper::ImageplayClick() {

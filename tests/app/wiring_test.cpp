@@ -13,11 +13,10 @@ using namespace tlv;
 namespace {
 
 const QStringList kPendingItems{
-    "npapernext", "N32", "N38", "N37", "N68", "N67", "N81",
 };
 
 const std::vector<WindowKey> kPendingWindows{
-    WindowKey::wea, WindowKey::cpu, WindowKey::ram, WindowKey::dir, WindowKey::paper,
+    
 };
 
 } // namespace
