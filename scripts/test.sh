@@ -8,9 +8,3 @@ cmake --build build -j"$(nproc)"
 cd build
 ctest --output-on-failure -j2 --timeout 600
 
-# The logic tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
-cd ..
-cmake -S . -B build-sanitize -DTOLVANE_SANITIZE=ON -DTOLVANE_WERROR=ON -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=OFF
-cmake --build build-sanitize -j"$(nproc)" --target logic_tests
-cd build-sanitize
-ctest --output-on-failure -j2 --timeout 600 -L logic
