@@ -1,6 +1,7 @@
 #pragma once
 // The calendar window's month and grid as plain logic: which cell each day takes, where the labels
 // of a cell go, and the month the window shows, which outlives the window.
+#include "windows/handraster.h" // PixelRect
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -54,9 +55,6 @@ PixelPoint numberLabelAt(const CalendarMetrics& m, int row, int column);
 PixelPoint lunarLabelAt(const CalendarMetrics& m, int row, int column);
 PixelPoint weekdayLabelAt(const CalendarMetrics& m, int column);
 
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-};
 // The highlight picture's corner, centred on a day's number and lunar text together.
 PixelPoint highlightOverNumber(PixelRect number, int lunarHeight, int lunarGap, int pictureWidth,
                                int pictureHeight);
