@@ -28,7 +28,8 @@ QPixmap drawEditorIcon(int size) {
     p.setPen(QPen(QColor(120, 80, 40), 1.0));
     p.drawPath(palette.subtracted(thumb));
     p.setPen(Qt::NoPen);
-    const QColor paints[] = {QColor(214, 48, 49), QColor(40, 110, 200), QColor(60, 160, 70), QColor(245, 200, 40)};
+    const QColor paints[] = {QColor(214, 48, 49), QColor(40, 110, 200), QColor(60, 160, 70),
+                             QColor(245, 200, 40)};
     const QPointF places[] = {{8, 12}, {14, 9.5}, {20.5, 10.5}, {8.5, 19}};
     for (int i = 0; i < 4; ++i) {
         p.setBrush(paints[i]);
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
         const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / sizeName / "apps";
         std::filesystem::create_directories(folder);
-        if (!tlv::programPicture(size).save(QString::fromStdString((folder / "tolvane.png").string()), "PNG") ||
+        if (!tlv::programPicture(size).save(QString::fromStdString((folder / "tolvane.png").string()),
+                                            "PNG") ||
             !drawEditorIcon(size).save(QString::fromStdString((folder / "ostrel.png").string()), "PNG")) {
             std::fprintf(stderr, "icongen: cannot write %s\n", folder.c_str());
             return 1;

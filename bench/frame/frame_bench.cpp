@@ -38,7 +38,8 @@ Image dial(int width, int height) {
             const double dx = (x + 0.5 - rx) / rx, dy = (y + 0.5 - ry) / ry;
             if (dx * dx + dy * dy > 1.0) continue;
             const auto shade = static_cast<std::uint32_t>(40 + (x * 7 + y * 3) % 200);
-            image.pixels[static_cast<std::size_t>(y) * width + x] = 0xFF000000u | shade << 16 | (shade / 2) << 8 | 200;
+            image.pixels[static_cast<std::size_t>(y) * width + x] =
+                0xFF000000u | shade << 16 | (shade / 2) << 8 | 200;
         }
     return image;
 }

@@ -20,8 +20,12 @@ std::filesystem::path programFolder() {
     return exe.parent_path();
 }
 
-const std::filesystem::path& apppath() { return theAppPath; }
-const std::filesystem::path& sharedpath() { return theSharedPath; }
+const std::filesystem::path& apppath() {
+    return theAppPath;
+}
+const std::filesystem::path& sharedpath() {
+    return theSharedPath;
+}
 void setAppPath(std::filesystem::path path) {
     theSharedPath = path;
     theAppPath = std::move(path);
@@ -35,11 +39,15 @@ Database& database() {
     if (!theDatabase) throw std::logic_error("no database connection is open");
     return *theDatabase;
 }
-void setDatabase(Database* db) { theDatabase = db; }
+void setDatabase(Database* db) {
+    theDatabase = db;
+}
 
 void requestSettingsSave() {
     if (theSaveHook) theSaveHook();
 }
-void setSettingsSaveHook(std::function<void()> hook) { theSaveHook = std::move(hook); }
+void setSettingsSaveHook(std::function<void()> hook) {
+    theSaveHook = std::move(hook);
+}
 
 } // namespace tlv

@@ -14,7 +14,8 @@ LocalTime SystemClock::now() const {
 std::uint32_t SystemClock::uptimeMs() const {
     timespec ts{};
     clock_gettime(CLOCK_BOOTTIME, &ts);
-    auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+    auto ms =
+        static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
     return static_cast<std::uint32_t>(ms);
 }
 
@@ -23,7 +24,11 @@ SystemClock systemClock;
 Clock* current = &systemClock;
 } // namespace
 
-Clock& clock() { return *current; }
-void setClock(Clock* c) { current = c ? c : &systemClock; }
+Clock& clock() {
+    return *current;
+}
+void setClock(Clock* c) {
+    current = c ? c : &systemClock;
+}
 
 } // namespace tlv

@@ -17,7 +17,9 @@ std::function<bool(const QString&)> messageHook;
 std::function<QString(const QString&)> inputHook;
 } // namespace
 
-void setInputHook(std::function<QString(const QString& prompt)> hook) { inputHook = std::move(hook); }
+void setInputHook(std::function<QString(const QString& prompt)> hook) {
+    inputHook = std::move(hook);
+}
 
 QString askPassword(QWidget* parent, const QString& title, const QString& prompt) {
     if (inputHook) return inputHook(prompt);
@@ -26,7 +28,9 @@ QString askPassword(QWidget* parent, const QString& title, const QString& prompt
     return ok ? text : QString();
 }
 
-void setMessageHook(std::function<bool(const QString& text)> hook) { messageHook = std::move(hook); }
+void setMessageHook(std::function<bool(const QString& text)> hook) {
+    messageHook = std::move(hook);
+}
 
 void showMessage(QWidget* parent, const QString& text) {
     if (messageHook) {

@@ -54,7 +54,9 @@ size_t utf8SequenceLength(unsigned char lead) {
     return 1;
 }
 
-bool isGbkLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+bool isGbkLead(unsigned char b) {
+    return b >= 0x81 && b <= 0xFE;
+}
 
 } // namespace
 

@@ -133,14 +133,16 @@ StoredSettings ReadUserSettings(Database& db, int id) {
     for (const SettingColumn& c : kSettingColumns) {
         const std::string column(c.column);
         if (auto number = std::get_if<int tuser::*>(&c.member))
-            u.**number = st.integer(column);
+            u.** number = st.integer(column);
         else if (auto text = std::get_if<std::string tuser::*>(&c.member))
-            u.**text = st.text(column);
+            u.** text = st.text(column);
     }
     for (const WindowInfo& w : kWindows) {
         const int i = windowIndex(w.key);
-        for (const auto& c : kWindowFlagColumns) s.flags[i].*c.flag = st.integer(column(c.prefix, w, c.suffix)) == 1;
-        for (const auto& c : kWindowPlaceColumns) u.fu[i].*c.member = st.integer(column(c.prefix, w, c.suffix));
+        for (const auto& c : kWindowFlagColumns)
+            s.flags[i].*c.flag = st.integer(column(c.prefix, w, c.suffix)) == 1;
+        for (const auto& c : kWindowPlaceColumns)
+            u.fu[i].*c.member = st.integer(column(c.prefix, w, c.suffix));
     }
     return s;
 }
@@ -153,7 +155,8 @@ void SaveUserSettings(Database& db, const tuser& u, const std::array<FuFlags, kW
         const int i = windowIndex(w.key);
         for (const auto& c : kWindowFlagColumns)
             windows.push_back({column(c.prefix, w, c.suffix), flags[i].*c.flag ? 1 : 0});
-        for (const auto& c : kWindowPlaceColumns) windows.push_back({column(c.prefix, w, c.suffix), u.fu[i].*c.member});
+        for (const auto& c : kWindowPlaceColumns)
+            windows.push_back({column(c.prefix, w, c.suffix), u.fu[i].*c.member});
     }
     updateUserRow(db, u.ID, windows);
 
@@ -172,7 +175,8 @@ void WriteUserDefaults(Database& db, int userId, const Date& today) {
     // Click-through and always-on-top stay NULL for a new user.
     for (const WindowInfo& w : kWindows) {
         values.push_back({column("isfu", w, "show"), 0});
-        for (const auto& c : kWindowPlaceColumns) values.push_back({column(c.prefix, w, c.suffix), c.defaultValue});
+        for (const auto& c : kWindowPlaceColumns)
+            values.push_back({column(c.prefix, w, c.suffix), c.defaultValue});
         values.push_back({column("qsfu", w, ""), std::string(skinKindInfo(w.key).defaultSkin)});
     }
     values.push_back({"qsicon", std::string(skinKindInfo(SkinKind::icon).defaultSkin)});

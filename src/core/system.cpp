@@ -11,6 +11,8 @@ bool ShutdownComputer(bool shutdown) {
     return true;
 }
 
-void ApplyAutoRun(Database& db) { platform().setAutostart(ReadIsRun(db), programFolder() / "tolvane"); }
+void ApplyAutoRun(Database& db) {
+    platform().setAutostart(ReadIsRun(db), programFolder() / "tolvane");
+}
 
 } // namespace tlv

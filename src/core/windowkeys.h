@@ -12,9 +12,9 @@ inline constexpr int kWindowCount = 11;
 
 struct WindowInfo {
     WindowKey key;
-    std::string_view name;        // "clock": column and menu item names are built from it
-    std::string_view caption;     // the tray submenu's caption
-    std::string_view menuItem;    // object name of the tray submenu item
+    std::string_view name;     // "clock": column and menu item names are built from it
+    std::string_view caption;  // the tray submenu's caption
+    std::string_view menuItem; // object name of the tray submenu item
 };
 
 inline constexpr std::array<WindowInfo, kWindowCount> kWindows{{
@@ -31,10 +31,16 @@ inline constexpr std::array<WindowInfo, kWindowCount> kWindows{{
     {WindowKey::paper, "paper", "壁纸控制", "N54"},
 }};
 
-constexpr const WindowInfo& windowInfo(WindowKey key) { return kWindows[static_cast<int>(key)]; }
-constexpr int windowIndex(WindowKey key) { return static_cast<int>(key); }
+constexpr const WindowInfo& windowInfo(WindowKey key) {
+    return kWindows[static_cast<int>(key)];
+}
+constexpr int windowIndex(WindowKey key) {
+    return static_cast<int>(key);
+}
 
 // Opacity of a step 1..10 on the 0..255 scale: trunc(step * 25.5), computed exactly in integers.
-constexpr int opacityFromStep(int step) { return step * 51 / 2; }
+constexpr int opacityFromStep(int step) {
+    return step * 51 / 2;
+}
 
 } // namespace tlv

@@ -30,7 +30,8 @@ std::optional<int> CpuSampler::sample(const CpuSample& now) {
 std::optional<std::uint64_t> procStatIdleTicks(std::string_view procStat) {
     if (!procStat.starts_with("cpu ")) return std::nullopt;
     const std::size_t end = procStat.find('\n');
-    std::istringstream line(std::string(procStat.substr(4, end == std::string_view::npos ? procStat.size() - 4 : end - 4)));
+    std::istringstream line(
+        std::string(procStat.substr(4, end == std::string_view::npos ? procStat.size() - 4 : end - 4)));
     std::uint64_t values[5]{};
     for (std::uint64_t& v : values)
         if (!(line >> v)) return std::nullopt;
@@ -47,8 +48,8 @@ std::optional<CpuSample> readCpuSample() {
     if (ticksPerSecond <= 0) return std::nullopt;
     timespec ts{};
     ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    const std::uint64_t now = static_cast<std::uint64_t>(ts.tv_sec) * 10'000'000u +
-                              static_cast<std::uint64_t>(ts.tv_nsec) / 100u;
+    const std::uint64_t now =
+        static_cast<std::uint64_t>(ts.tv_sec) * 10'000'000u + static_cast<std::uint64_t>(ts.tv_nsec) / 100u;
     return CpuSample{*idle * (10'000'000u / static_cast<std::uint64_t>(ticksPerSecond)), now};
 }
 

@@ -12,8 +12,8 @@ namespace tlv {
 namespace {
 
 constexpr std::array<std::string_view, 16> kDiskFileSystems{
-    "ext2", "ext3", "ext4", "xfs", "btrfs", "vfat", "exfat", "ntfs", "ntfs3", "fuseblk", "f2fs", "jfs",
-    "reiserfs", "zfs", "iso9660", "udf"};
+    "ext2",  "ext3",    "ext4", "xfs", "btrfs",    "vfat", "exfat",   "ntfs",
+    "ntfs3", "fuseblk", "f2fs", "jfs", "reiserfs", "zfs",  "iso9660", "udf"};
 
 // Mount points escape space, tab, newline and backslash as octal.
 std::string unescape(std::string_view field) {
@@ -23,7 +23,8 @@ std::string unescape(std::string_view field) {
             std::all_of(field.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                         field.begin() + static_cast<std::ptrdiff_t>(i) + 4,
                         [](char c) { return c >= '0' && c <= '7'; })) {
-            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                     (field[i + 3] - '0'));
             i += 3;
         } else {
             out += field[i];
@@ -58,7 +59,8 @@ std::vector<Drive> drivesFromMounts(std::string_view mounts) {
         if (!(fields >> device >> point >> type)) continue;
         point = unescape(point);
         if (!isRealFileSystem(device, type)) continue;
-        const bool known = std::any_of(drives.begin(), drives.end(), [&](const Drive& d) { return d.mountPoint == point; });
+        const bool known =
+            std::any_of(drives.begin(), drives.end(), [&](const Drive& d) { return d.mountPoint == point; });
         if (!known) drives.push_back({static_cast<char>('C' + drives.size()), point});
     }
     return drives;

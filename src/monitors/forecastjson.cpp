@@ -19,16 +19,38 @@ struct CodeKind {
 };
 // WMO codes of the service and the picture codes of our weather pictures (00 晴 … 19 冻雨).
 constexpr CodeKind kKinds[] = {
-    {0, {"晴", "00"}},      {1, {"晴间多云", "01"}}, {2, {"多云", "01"}},      {3, {"阴", "02"}},
-    {45, {"雾", "18"}},     {48, {"雾", "18"}},      {51, {"小雨", "07"}},     {53, {"小雨", "07"}},
-    {55, {"中雨", "08"}},   {56, {"冻雨", "19"}},    {57, {"冻雨", "19"}},     {61, {"小雨", "07"}},
-    {63, {"中雨", "08"}},   {65, {"大雨", "09"}},    {66, {"冻雨", "19"}},     {67, {"冻雨", "19"}},
-    {71, {"小雪", "14"}},   {73, {"中雪", "15"}},    {75, {"大雪", "16"}},     {77, {"小雪", "14"}},
-    {80, {"阵雨", "03"}},   {81, {"阵雨", "03"}},    {82, {"暴雨", "10"}},     {85, {"阵雪", "13"}},
-    {86, {"阵雪", "13"}},   {95, {"雷阵雨", "04"}},  {96, {"雷阵雨伴有冰雹", "05"}}, {99, {"雷阵雨伴有冰雹", "05"}},
+    {0, {"晴", "00"}},
+    {1, {"晴间多云", "01"}},
+    {2, {"多云", "01"}},
+    {3, {"阴", "02"}},
+    {45, {"雾", "18"}},
+    {48, {"雾", "18"}},
+    {51, {"小雨", "07"}},
+    {53, {"小雨", "07"}},
+    {55, {"中雨", "08"}},
+    {56, {"冻雨", "19"}},
+    {57, {"冻雨", "19"}},
+    {61, {"小雨", "07"}},
+    {63, {"中雨", "08"}},
+    {65, {"大雨", "09"}},
+    {66, {"冻雨", "19"}},
+    {67, {"冻雨", "19"}},
+    {71, {"小雪", "14"}},
+    {73, {"中雪", "15"}},
+    {75, {"大雪", "16"}},
+    {77, {"小雪", "14"}},
+    {80, {"阵雨", "03"}},
+    {81, {"阵雨", "03"}},
+    {82, {"暴雨", "10"}},
+    {85, {"阵雪", "13"}},
+    {86, {"阵雪", "13"}},
+    {95, {"雷阵雨", "04"}},
+    {96, {"雷阵雨伴有冰雹", "05"}},
+    {99, {"雷阵雨伴有冰雹", "05"}},
 };
 
-constexpr const char* kDirections[] = {"北风", "东北风", "东风", "东南风", "南风", "西南风", "西风", "西北风"};
+constexpr const char* kDirections[] = {"北风", "东北风", "东风", "东南风",
+                                       "南风", "西南风", "西风", "西北风"};
 // Lowest speed in km/h of Beaufort forces 3 to 12; below force 3 the wind is "微风".
 constexpr double kForceFrom[] = {12, 20, 29, 39, 50, 62, 75, 89, 103, 118};
 
@@ -48,10 +70,11 @@ double number(const json& list, std::size_t i) {
 
 std::string forecastQuery(double latitude, double longitude) {
     char query[320];
-    std::snprintf(query, sizeof query,
-                  "/v1/forecast?latitude=%.4f&longitude=%.4f&daily=weather_code,temperature_2m_max,"
-                  "temperature_2m_min,wind_speed_10m_max,wind_direction_10m_dominant&timezone=auto&forecast_days=5",
-                  latitude, longitude);
+    std::snprintf(
+        query, sizeof query,
+        "/v1/forecast?latitude=%.4f&longitude=%.4f&daily=weather_code,temperature_2m_max,"
+        "temperature_2m_min,wind_speed_10m_max,wind_direction_10m_dominant&timezone=auto&forecast_days=5",
+        latitude, longitude);
     return query;
 }
 
@@ -70,7 +93,8 @@ std::string windText(double degrees, double kmh) {
     int force = 2;
     for (double from : kForceFrom)
         if (kmh >= from) ++force;
-    return std::string(kDirections[sector]) + (force <= 2 ? std::string("微风") : std::to_string(force) + "级");
+    return std::string(kDirections[sector]) +
+           (force <= 2 ? std::string("微风") : std::to_string(force) + "级");
 }
 
 std::string temperatureText(double highest, double lowest) {

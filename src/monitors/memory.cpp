@@ -58,7 +58,8 @@ std::optional<MemoryFigures> readMemoryFigures() {
 
 std::string memoryText(const MemoryAmount& amount) {
     const auto total = static_cast<std::int64_t>(std::trunc(static_cast<double>(amount.total) / 1048576.0));
-    const auto available = static_cast<std::int64_t>(std::trunc(static_cast<double>(amount.available) / 1048576.0));
+    const auto available =
+        static_cast<std::int64_t>(std::trunc(static_cast<double>(amount.available) / 1048576.0));
     return std::to_string(total - available) + "/" + std::to_string(total) + "MB";
 }
 

@@ -14,8 +14,8 @@ struct MemoryAmount {
 };
 
 struct MemoryFigures {
-    MemoryAmount physical; // MemTotal, MemAvailable
-    MemoryAmount pageFile; // SwapTotal, SwapFree
+    MemoryAmount physical;      // MemTotal, MemAvailable
+    MemoryAmount pageFile;      // SwapTotal, SwapFree
     MemoryAmount virtualMemory; // CommitLimit, CommitLimit - Committed_AS
 };
 

@@ -81,8 +81,9 @@ void TFormfuram::showFigures(const MemoryFigures& figures) {
         QLabel* text;
         QProgressBar* bar;
     };
-    for (const Row& row : {Row{figures.physical, Labelwuli2, wulibar}, Row{figures.pageFile, Labelfenye2, fenyebar},
-                           Row{figures.virtualMemory, Labelxuni2, xunibar}}) {
+    for (const Row& row :
+         {Row{figures.physical, Labelwuli2, wulibar}, Row{figures.pageFile, Labelfenye2, fenyebar},
+          Row{figures.virtualMemory, Labelxuni2, xunibar}}) {
         setLabelText(row.text, QString::fromStdString(memoryText(row.amount)));
         const int percent = memoryPercent(row.amount);
         if (row.bar->value() != percent) row.bar->setValue(percent);

@@ -28,8 +28,9 @@ TFormsetdir::TFormsetdir(QWidget* parent) : QDialog(parent) {
         combo->setObjectName(QString::fromLatin1(comboName));
         combo->setGeometry(70, y, 174, 24);
         for (const Drive& d : drives)
-            combo->addItem(QStringLiteral("%1: %2").arg(QChar(d.letter), QString::fromStdString(d.mountPoint)),
-                           QChar(d.letter));
+            combo->addItem(
+                QStringLiteral("%1: %2").arg(QChar(d.letter), QString::fromStdString(d.mountPoint)),
+                QChar(d.letter));
         const int at = combo->findData(QChar(chosen.empty() ? 'C' : QChar(chosen.front()).toUpper()));
         combo->setCurrentIndex(at < 0 ? 0 : at);
         return combo;

@@ -91,7 +91,8 @@ void TFormsetwea::BitBtn1Click() {
     }
     // Without a city, or a number for it, nothing is stored.
     if (index < 0 || index >= static_cast<int>(numbers.size())) return;
-    Statement st = database().prepare("UPDATE tableuser SET weacity = ?, weaprovince = ?, weacitynum = ? WHERE ID = ?");
+    Statement st =
+        database().prepare("UPDATE tableuser SET weacity = ?, weaprovince = ?, weacitynum = ? WHERE ID = ?");
     st.bind(1, ComboBox2->currentText().toStdString())
         .bind(2, province)
         .bind(3, numbers[static_cast<std::size_t>(index)])

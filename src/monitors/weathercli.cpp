@@ -34,7 +34,8 @@ int runWeatherCommand(std::span<const std::string_view> args, std::ostream& out,
     Database db(apppath() / "data" / "table.db");
     const std::optional<UserRow> user = chooseUser(db, name);
     if (!user) {
-        err << (name ? "no user named " + std::string(*name) : std::string("no user chosen: use --user NAME")) << "\n";
+        err << (name ? "no user named " + std::string(*name) : std::string("no user chosen: use --user NAME"))
+            << "\n";
         return 2;
     }
     const WeatherSettings settings = readWeatherSettings(db, user->id);

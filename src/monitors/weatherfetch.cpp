@@ -1,9 +1,9 @@
 #include "monitors/weatherfetch.h"
 
 #include "core/database.h"
+#include "core/httpget.h"
 #include "core/listfile.h"
 #include "monitors/forecastjson.h"
-#include "core/httpget.h"
 
 #include <algorithm>
 #include <charconv>
@@ -47,7 +47,8 @@ WeatherOutcome fetchPage(const WeatherSettings& settings, const fs::path& pageCo
     // The copy is written and read back, so what is cut is exactly what was kept.
     std::string page;
     try {
-        writeFileAtomically(pageCopy, HttpGet(weatherPageUrl(settings.cityNumber), kWeatherLimits, std::move(stop)));
+        writeFileAtomically(pageCopy,
+                            HttpGet(weatherPageUrl(settings.cityNumber), kWeatherLimits, std::move(stop)));
         page = readFileBytes(pageCopy);
     } catch (const std::exception& e) {
         return failure(e.what());
@@ -65,8 +66,9 @@ WeatherOutcome fetchForecast(const WeatherSettings& settings, const fs::path& ap
     if (!place) return failure("城市列表中没有这个城市的坐标");
     try {
         WeatherOutcome outcome;
-        outcome.days = parseForecast(
-            HttpGet(forecastBaseUrl() + forecastQuery(place->latitude, place->longitude), kWeatherLimits, std::move(stop)));
+        outcome.days =
+            parseForecast(HttpGet(forecastBaseUrl() + forecastQuery(place->latitude, place->longitude),
+                                  kWeatherLimits, std::move(stop)));
         outcome.ok = true;
         return outcome;
     } catch (const std::exception& e) {
@@ -77,9 +79,9 @@ WeatherOutcome fetchForecast(const WeatherSettings& settings, const fs::path& ap
 } // namespace
 
 const std::array<std::string_view, 34> kWeatherProvinces{
-    "安徽", "澳门", "北京", "福建", "甘肃", "广东", "广西", "贵州", "南海", "河北", "河南", "黑龙江",
+    "安徽", "澳门", "北京", "福建", "甘肃", "广东", "广西",   "贵州", "南海", "河北", "河南", "黑龙江",
     "湖北", "湖南", "吉林", "江苏", "江西", "辽宁", "内蒙古", "宁夏", "青海", "山东", "山西", "陕西",
-    "上海", "四川", "台湾", "天津", "西藏", "香港", "新疆", "云南", "浙江", "重庆"};
+    "上海", "四川", "台湾", "天津", "西藏", "香港", "新疆",   "云南", "浙江", "重庆"};
 
 bool isWeatherProvince(std::string_view name) {
     return std::find(kWeatherProvinces.begin(), kWeatherProvinces.end(), name) != kWeatherProvinces.end();
@@ -125,7 +127,8 @@ fs::path cityListFile(const fs::path& app, std::string_view province, std::strin
     return app / "data" / "weacity" / fs::u8path(std::string(province) + std::string(suffix) + ".dat");
 }
 
-std::optional<Coordinates> cityCoordinates(const fs::path& app, std::string_view province, std::string_view cityNumber) {
+std::optional<Coordinates> cityCoordinates(const fs::path& app, std::string_view province,
+                                           std::string_view cityNumber) {
     if (!isWeatherProvince(province)) return std::nullopt;
     try {
         const std::vector<std::string> numbers = readListFile(cityListFile(app, province, "2"));

@@ -21,9 +21,9 @@ extern const std::array<std::string_view, 34> kWeatherProvinces;
 bool isWeatherProvince(std::string_view name);
 
 struct WeatherSettings {
-    std::string province;   // weaprovince
-    std::string city;       // weacity
-    std::string cityNumber; // weacitynum
+    std::string province;                           // weaprovince
+    std::string city;                               // weacity
+    std::string cityNumber;                         // weacitynum
     WeatherSource source = WeatherSource::forecast; // weasource: "page" or the forecast service
 };
 
@@ -38,7 +38,8 @@ std::string weatherPageUrl(std::string_view cityNumber);
 std::string forecastBaseUrl();
 
 // data/weacity/<province>.dat (names), <province>2.dat (numbers), <province>3.dat ("lat,lon").
-std::filesystem::path cityListFile(const std::filesystem::path& app, std::string_view province, std::string_view suffix);
+std::filesystem::path cityListFile(const std::filesystem::path& app, std::string_view province,
+                                   std::string_view suffix);
 struct Coordinates {
     double latitude = 0;
     double longitude = 0;

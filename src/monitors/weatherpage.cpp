@@ -52,7 +52,8 @@ WeatherDays sampleWeatherDays() {
     const char* dates[] = {"6月26日(二)", "6月27日(三)", "6月28日(四)", "6月29日(五)", "6月30日(六)"};
     for (int d = 0; d < 5; ++d) {
         const std::string n = std::to_string(d + 1);
-        days[static_cast<std::size_t>(d)] = {"东南风微风" + n, "雷阵雨转多云" + n, "34℃～28℃" + n, "", dates[d]};
+        days[static_cast<std::size_t>(d)] = {"东南风微风" + n, "雷阵雨转多云" + n, "34℃～28℃" + n, "",
+                                             dates[d]};
     }
     return days;
 }
@@ -90,7 +91,8 @@ WeatherDays cutWeatherLineGbk(std::string_view gbkLine) {
 WeatherDays cutWeatherLine(std::string_view gbkLine) {
     WeatherDays days = cutWeatherLineGbk(gbkLine);
     for (twea& day : days)
-        for (std::string* text : {&day.wind, &day.wea, &day.tem, &day.pic, &day.date}) *text = gbkToUtf8(*text);
+        for (std::string* text : {&day.wind, &day.wea, &day.tem, &day.pic, &day.date})
+            *text = gbkToUtf8(*text);
     return days;
 }
 

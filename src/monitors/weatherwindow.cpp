@@ -34,8 +34,9 @@ QString qs(const std::string& s) {
 
 Image weatherPicture(const std::filesystem::path& app, const std::string& code, bool big) {
     // The code comes from a web page: it names a file only when it is a plain word.
-    const bool plain = !code.empty() && code.size() <= 8 &&
-                       std::all_of(code.begin(), code.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    const bool plain = !code.empty() && code.size() <= 8 && std::all_of(code.begin(), code.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c));
+    });
     if (!plain) return {};
     const std::filesystem::path file = app / (big ? "weab" : "weas") / (code + ".bmp");
     std::error_code ec;

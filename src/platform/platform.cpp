@@ -12,6 +12,8 @@ Platform& platform() {
     return *currentPlatform;
 }
 
-void setPlatform(Platform* p) { currentPlatform = p; }
+void setPlatform(Platform* p) {
+    currentPlatform = p;
+}
 
 } // namespace tlv

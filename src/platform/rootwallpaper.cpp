@@ -5,7 +5,6 @@
 
 #include <xcb/xcb.h>
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -22,17 +21,18 @@ using Connection = std::unique_ptr<xcb_connection_t, Disconnect>;
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr),
-                                                                         &std::free);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 // The pixmap another program left retained on the root window, or XCB_NONE.
 xcb_pixmap_t retainedPixmap(xcb_connection_t* c, xcb_window_t root, xcb_atom_t property) {
     auto cookie = xcb_get_property(c, 0, root, property, XCB_ATOM_PIXMAP, 0, 1);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr),
-                                                                          &std::free);
-    if (!reply || reply->type != XCB_ATOM_PIXMAP || xcb_get_property_value_length(reply.get()) < 4) return XCB_NONE;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    if (!reply || reply->type != XCB_ATOM_PIXMAP || xcb_get_property_value_length(reply.get()) < 4)
+        return XCB_NONE;
     return *static_cast<xcb_pixmap_t*>(xcb_get_property_value(reply.get()));
 }
 
@@ -90,10 +90,11 @@ bool setRootWindowWallpaper(const std::filesystem::path& file) {
     const int rowsPerStrip = std::max(1, static_cast<int>(maxBytes / (static_cast<std::size_t>(width) * 4)));
     for (int y = 0; y < height; y += rowsPerStrip) {
         const int rows = std::min(rowsPerStrip, height - y);
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0, screen->root_depth,
-                      static_cast<std::uint32_t>(rows) * width * 4,
-                      reinterpret_cast<const std::uint8_t*>(pixels.data() + static_cast<std::size_t>(y) * width));
+        xcb_put_image(
+            c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
+            static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0, screen->root_depth,
+            static_cast<std::uint32_t>(rows) * width * 4,
+            reinterpret_cast<const std::uint8_t*>(pixels.data() + static_cast<std::size_t>(y) * width));
     }
     xcb_free_gc(c, gc);
 
@@ -105,7 +106,8 @@ bool setRootWindowWallpaper(const std::filesystem::path& file) {
     xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
     for (xcb_atom_t property : {rootId, esetroot})
         if (property != XCB_ATOM_NONE)
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, property, XCB_ATOM_PIXMAP, 32, 1, &pixmap);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, property, XCB_ATOM_PIXMAP, 32, 1,
+                                &pixmap);
     // The pixmap must outlive this connection.
     xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
     // A round trip, so every request has reached the server before the connection closes.

@@ -6,10 +6,10 @@
 #include "platform/windowing.h"
 #include "skin/floatingwindows.h"
 #include "skin/frameshape.h"
-#include "skin/skinformat.h"
 #include "skin/shape.h"
-#include "skin/skinfailure.h"
 #include "skin/skindraw.h"
+#include "skin/skinfailure.h"
+#include "skin/skinformat.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -19,7 +19,6 @@
 namespace tlv {
 
 namespace {
-
 
 FuPlace& placeOf(WindowKey key) {
     return curuser.fu[static_cast<std::size_t>(windowIndex(key))];

@@ -38,7 +38,8 @@ std::vector<ShapeRect> closeGaps(const std::vector<ShapeRect>& rects, int gap) {
         bool same = !joined.empty() && lastSize == bandSize &&
                     joined[previousBand].y + joined[previousBand].height == merged[i].y;
         for (std::size_t k = 0; same && k < bandSize; ++k)
-            same = joined[previousBand + k].x == merged[i + k].x && joined[previousBand + k].width == merged[i + k].width;
+            same = joined[previousBand + k].x == merged[i + k].x &&
+                   joined[previousBand + k].width == merged[i + k].width;
         if (same) {
             for (std::size_t k = 0; k < bandSize; ++k) joined[previousBand + k].height += merged[i].height;
         } else {

@@ -94,8 +94,8 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
     group->setExclusive(true);
     // One button per kind, in the kinds table's order; each is also the form's named control.
     QToolButton* TFormskin::*const buttons[kSkinKindCount] = {
-        &TFormskin::sbclock, &TFormskin::sbwea,  &TFormskin::sbmon,  &TFormskin::sbcpu,
-        &TFormskin::sbram,   &TFormskin::sbdir,  &TFormskin::sbcall, &TFormskin::sbnote,
+        &TFormskin::sbclock, &TFormskin::sbwea,  &TFormskin::sbmon,   &TFormskin::sbcpu,
+        &TFormskin::sbram,   &TFormskin::sbdir,  &TFormskin::sbcall,  &TFormskin::sbnote,
         &TFormskin::sbinfo,  &TFormskin::sblife, &TFormskin::sbpaper, &TFormskin::sbicon};
     for (const SkinKindInfo& kind : skinKinds()) {
         const int index = static_cast<int>(kind.kind);
@@ -150,9 +150,11 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
 }
 
 QToolButton* TFormskin::addKindButton(QButtonGroup* group, int index, const SkinKindInfo& kind) {
-    const QString extension = QString::fromLatin1(kind.extension.data(), static_cast<qsizetype>(kind.extension.size()));
+    const QString extension =
+        QString::fromLatin1(kind.extension.data(), static_cast<qsizetype>(kind.extension.size()));
     // The tray tip's kind has no window, and a caption of its own.
-    const std::string_view caption = kind.window ? windowInfo(*kind.window).caption : std::string_view("图标提示");
+    const std::string_view caption =
+        kind.window ? windowInfo(*kind.window).caption : std::string_view("图标提示");
     auto* button = new QToolButton(Panel1);
     button->setObjectName("sb" + extension.mid(2)); // "qsclock" → "sbclock"
     button->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));

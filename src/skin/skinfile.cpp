@@ -41,7 +41,6 @@ constexpr bool kindsFollowTheWindows() {
 }
 static_assert(kindsFollowTheWindows());
 
-
 template <std::size_t I = 0> AnySkin createByIndex(std::size_t index) {
     if constexpr (I < std::variant_size_v<AnySkin>) {
         if (index == I) return AnySkin(std::in_place_index<I>);
@@ -71,7 +70,9 @@ std::string SkinField::text() const {
     return s;
 }
 
-const std::array<SkinKindInfo, kSkinKindCount>& skinKinds() { return kKinds; }
+const std::array<SkinKindInfo, kSkinKindCount>& skinKinds() {
+    return kKinds;
+}
 
 const SkinKindInfo& skinKindInfo(SkinKind kind) {
     return kKinds.at(static_cast<std::size_t>(kind));

@@ -15,15 +15,15 @@
 // with "Invalid stream format", "Invalid property value" or "Stream read error" (SkinError) and
 // never leaves a half-read skin behind. Writing follows the writer rules exactly, so a file we
 // wrote reads back and writes again byte for byte.
-#include "skin/skinerror.h"
 #include "core/windowkeys.h"
+#include "skin/skinerror.h"
 #include "skin/skinkinds.h"
 #include "skin/skinobjects.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <array>
 #include <string>
 #include <string_view>
 #include <variant>

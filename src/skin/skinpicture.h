@@ -28,9 +28,11 @@ Image decodePicture(const SkinPicture& picture, long long maxPixels = kMaxPictur
 
 // BMP files of 1, 4, 8 (palette), 16, 24 and 32 bits, bottom-up or top-down, uncompressed or
 // with bit-field masks.
-Image decodeBmp(std::string_view file, long long maxPixels = kMaxPicturePixels, int maxSide = kMaxPictureSide);
+Image decodeBmp(std::string_view file, long long maxPixels = kMaxPicturePixels,
+                int maxSide = kMaxPictureSide);
 // Baseline and progressive JPEG, grey, colour or CMYK.
-Image decodeJpeg(std::string_view file, long long maxPixels = kMaxPicturePixels, int maxSide = kMaxPictureSide);
+Image decodeJpeg(std::string_view file, long long maxPixels = kMaxPicturePixels,
+                 int maxSide = kMaxPictureSide);
 
 // A 24-bit bottom-up BMP file of the image.
 std::string encodeBmp(const Image& image);

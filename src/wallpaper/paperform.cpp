@@ -82,7 +82,8 @@ TFormpaper::TFormpaper(WallpaperControl& control, QWidget* parent) : QDialog(par
 
 void TFormpaper::fill() {
     ListView1->setRowCount(0);
-    for (const std::string& entry : readListIfAny(control_.listFile())) appendRow(QString::fromStdString(entry));
+    for (const std::string& entry : readListIfAny(control_.listFile()))
+        appendRow(QString::fromStdString(entry));
 }
 
 void TFormpaper::appendRow(const QString& path) {
@@ -101,8 +102,9 @@ QStringList TFormpaper::rows() const {
 
 void TFormpaper::ListView1Click() {
     const QList<QTableWidgetItem*> selected = ListView1->selectedItems();
-    if (!selected.isEmpty()) Image2->loadFile(ListView1->currentItem() ? ListView1->currentItem()->text()
-                                                                     : selected.first()->text());
+    if (!selected.isEmpty())
+        Image2->loadFile(ListView1->currentItem() ? ListView1->currentItem()->text()
+                                                  : selected.first()->text());
 }
 
 void TFormpaper::SpeedButton1Click() {
@@ -122,7 +124,8 @@ void TFormpaper::addFiles(const QStringList& files) {
     }
     writeList();
     if (!refused.isEmpty())
-        showMessage(this, QStringLiteral("这些文件的路径含有无法保存的字符,没有加入:\r") + refused.join('\r'));
+        showMessage(this,
+                    QStringLiteral("这些文件的路径含有无法保存的字符,没有加入:\r") + refused.join('\r'));
 }
 
 void TFormpaper::writeList() {

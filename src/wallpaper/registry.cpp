@@ -16,9 +16,10 @@ namespace tlv {
 
 void registerWallpaper(AppContext& context) {
     auto* control = new WallpaperControl(context.menu, context.windows, &context.dm);
-    context.windows.registerKind(WindowKey::paper, [control](FloatingWindows& host, TFloatingWindow::Flags flags) {
-        return std::make_unique<TFormfupaper>(host, flags, *control);
-    });
+    context.windows.registerKind(WindowKey::paper,
+                                 [control](FloatingWindows& host, TFloatingWindow::Flags flags) {
+                                     return std::make_unique<TFormfupaper>(host, flags, *control);
+                                 });
 
     QObject::connect(&context.dm.Timerpaper, &QTimer::timeout, control, &WallpaperControl::TimerpaperTimer);
     // At login a running rotation changes the wallpaper at once.
@@ -27,7 +28,8 @@ void registerWallpaper(AppContext& context) {
     });
     FloatingWindows* windows = &context.windows;
     QObject::connect(&context.menu, &TFormpop::paperPlayChanged, control, [control, windows](bool playing) {
-        if (auto* window = dynamic_cast<TFormfupaper*>(windows->window(WindowKey::paper))) window->updateButtons();
+        if (auto* window = dynamic_cast<TFormfupaper*>(windows->window(WindowKey::paper)))
+            window->updateButtons();
         if (playing) control->TimerpaperTimer();
     });
 

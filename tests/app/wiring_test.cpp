@@ -12,11 +12,10 @@ using namespace tlv;
 
 namespace {
 
-const QStringList kPendingItems{
-};
+const QStringList kPendingItems{};
 
 const std::vector<WindowKey> kPendingWindows{
-    
+
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "support/program_folder.h"
 #include "core/database.h"
+#include "support/program_folder.h"
 
 #include <chrono>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "support/program_folder.h"
 #include "core/gbk.h"
 #include "core/listfile.h"
+#include "support/program_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "support/program_folder.h"
 #include "core/settings.h"
-#include "skin/skinformat.h"
 #include "core/users.h"
+#include "skin/skinformat.h"
+#include "support/program_folder.h"
 
 #include <gtest/gtest.h>
 #include <variant>

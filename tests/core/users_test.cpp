@@ -1,6 +1,6 @@
-#include "support/program_folder.h"
 #include "core/listfile.h"
 #include "core/users.h"
+#include "support/program_folder.h"
 
 #include <chrono>
 #include <fstream>

@@ -179,7 +179,7 @@ private slots:
         // The fixture's dial: centre (40, 30), hour hand 20 long.
         QCOMPARE(clock->hands().hour.tip, (HandPoint{60, 30}));
         QCOMPARE(clock->hands().hour.tail, (HandPoint{36, 30}));
-        QCOMPARE(clock->face().pixel(55, 30), qRgb(255, 0, 0)); // the red hour hand
+        QCOMPARE(clock->face().pixel(55, 30), qRgb(255, 0, 0));   // the red hour hand
         QCOMPARE(clock->face().pixel(40, 20), qRgb(255, 255, 0)); // the seconds hand over the minutes
         fixed.time.second = 15;
         clock->TimerTimer();

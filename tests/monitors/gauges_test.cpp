@@ -29,7 +29,7 @@ TEST(CpuSampler, HalvesRoundToTheEvenNeighbour) {
     CpuSampler s;
     s.setProcessorCount(1);
     s.sample({1, 0});
-    EXPECT_EQ(s.sample({1 + 125, 1000}), 88); // 87.5 -> 88
+    EXPECT_EQ(s.sample({1 + 125, 1000}), 88);   // 87.5 -> 88
     EXPECT_EQ(s.sample({126 + 135, 2000}), 86); // 86.5 -> 86
 }
 
@@ -44,8 +44,16 @@ TEST(CpuPicture, LoadsChooseTheirPicture) {
         int load;
         std::optional<int> picture;
     };
-    for (auto [load, picture] : {Case{0, 0}, {9, 0}, {10, 1}, {89, 8}, {90, 9}, {95, 9}, {100, 9}, {109, 9},
-                                 {110, std::nullopt}, {-5, 0}})
+    for (auto [load, picture] : {Case{0, 0},
+                                 {9, 0},
+                                 {10, 1},
+                                 {89, 8},
+                                 {90, 9},
+                                 {95, 9},
+                                 {100, 9},
+                                 {109, 9},
+                                 {110, std::nullopt},
+                                 {-5, 0}})
         EXPECT_EQ(cpuPictureIndex(load), picture) << load;
 }
 
@@ -76,8 +84,12 @@ TEST(Disks, FormatDiskSize) {
         std::int64_t bytes;
         const char* text;
     };
-    for (auto [bytes, text] : {Case{1073741824 + 5 * 1024, "1G0M5K"}, {1073741824, "1G0M0K"},
-                               {1073741823, "0G1023M1023K"}, {1048575, "0G0M1023K"}, {-1, "0G0M0K"}, {0, "0G0M0K"}})
+    for (auto [bytes, text] : {Case{1073741824 + 5 * 1024, "1G0M5K"},
+                               {1073741824, "1G0M0K"},
+                               {1073741823, "0G1023M1023K"},
+                               {1048575, "0G0M1023K"},
+                               {-1, "0G0M0K"},
+                               {0, "0G0M0K"}})
         EXPECT_EQ(FormatDiskSize(bytes), text) << bytes;
 }
 

@@ -122,8 +122,10 @@ TEST(ShippedSkins, ReadWriteAndLookRight) {
     for (int k = 0; k < kSkinKindCount; ++k)
         EXPECT_GE(perKind[static_cast<SkinKind>(k)], 2) << skinKindInfo(static_cast<SkinKind>(k)).className;
     for (const WindowInfo& window : kWindows)
-        EXPECT_TRUE(fs::exists(skinsFolder() / fs::u8path(std::string(skinKindInfo(window.key).defaultSkin))));
-    EXPECT_TRUE(fs::exists(skinsFolder() / fs::u8path(std::string(skinKindInfo(SkinKind::icon).defaultSkin))));
+        EXPECT_TRUE(
+            fs::exists(skinsFolder() / fs::u8path(std::string(skinKindInfo(window.key).defaultSkin))));
+    EXPECT_TRUE(
+        fs::exists(skinsFolder() / fs::u8path(std::string(skinKindInfo(SkinKind::icon).defaultSkin))));
 }
 
 struct ToolRun {

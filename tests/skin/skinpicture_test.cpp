@@ -298,8 +298,9 @@ TEST(PictureDecoding, SkinPicturesStopAtTheLargestWindow) {
     EXPECT_THROW(decodePicture({"TBitmap", wide}), PictureError);
     const std::string widest = makeBmp(makeImage(kMaxSkinPictureSide, 1, {0xFF000000}), {"24-bit", 24});
     EXPECT_EQ(decodePicture({"TBitmap", widest}).width, kMaxSkinPictureSide);
-    EXPECT_THROW(decodePicture({"TJPEGImage", makeJpeg(halves(kMaxSkinPictureSide + 8, 8, 0xFF000000, 0xFF000000))}),
-                 PictureError);
+    EXPECT_THROW(
+        decodePicture({"TJPEGImage", makeJpeg(halves(kMaxSkinPictureSide + 8, 8, 0xFF000000, 0xFF000000))}),
+        PictureError);
 }
 
 TEST(PictureDecoding, FailuresReadInChinese) {

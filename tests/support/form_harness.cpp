@@ -49,7 +49,9 @@ void FormHarness::click(const QString& item) {
     settle();
 }
 
-void FormHarness::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void FormHarness::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 int FormHarness::column(const char* name) {
     Statement st = folder.db().prepare(std::string("SELECT ") + name + " FROM tableuser WHERE ID=?");

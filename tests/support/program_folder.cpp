@@ -25,7 +25,8 @@ ProgramFolder::ProgramFolder() {
     fs::create_directories(app_);
     // Everything that ships but the programs themselves.
     for (const auto& entry : fs::directory_iterator(distFolder()))
-        if (entry.is_directory()) fs::copy(entry.path(), app_ / entry.path().filename(), fs::copy_options::recursive);
+        if (entry.is_directory())
+            fs::copy(entry.path(), app_ / entry.path().filename(), fs::copy_options::recursive);
 }
 
 ProgramFolder::~ProgramFolder() {
@@ -33,7 +34,9 @@ ProgramFolder::~ProgramFolder() {
     fs::remove_all(root_, ignored);
 }
 
-fs::path ProgramFolder::skins() const { return skinsFolder(app_); }
+fs::path ProgramFolder::skins() const {
+    return skinsFolder(app_);
+}
 
 std::set<fs::path> ProgramFolder::listing() const {
     std::set<fs::path> paths;

@@ -29,7 +29,8 @@ protected:
         return dir / name;
     }
     std::string bmp(int w = 4, int h = 3) {
-        return encodeBmp(Image{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, 0xFF336699)});
+        return encodeBmp(
+            Image{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, 0xFF336699)});
     }
     void list(const std::vector<fs::path>& entries) {
         std::vector<std::string> lines;
@@ -38,7 +39,8 @@ protected:
     }
     fs::path listFile() const { return dir / "testerpaper.dat"; }
     WallpaperRotation rotation() {
-        WallpaperRotation r(listFile(), dir / "paper.bmp", [this](const fs::path& p) { applied.push_back(p); });
+        WallpaperRotation r(listFile(), dir / "paper.bmp",
+                            [this](const fs::path& p) { applied.push_back(p); });
         r.seed(7);
         return r;
     }
@@ -137,7 +139,8 @@ TEST_F(RotationTest, PreviewsFollowTheNextTwoEntries) {
 }
 
 TEST(PaperPicture, ConversionIsChosenByExtensionInAnyCase) {
-    for (const char* name : {"a.jpg", "a.JPG", "a.Jpeg", "a.png", "a.PNG"}) EXPECT_TRUE(needsConversion(name)) << name;
+    for (const char* name : {"a.jpg", "a.JPG", "a.Jpeg", "a.png", "a.PNG"})
+        EXPECT_TRUE(needsConversion(name)) << name;
     for (const char* name : {"a.bmp", "a.BMP", "a.gif", "jpg"}) EXPECT_FALSE(needsConversion(name)) << name;
 }
 

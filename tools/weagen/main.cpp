@@ -19,8 +19,17 @@
 namespace {
 
 enum Part : unsigned {
-    sun = 1, cloud = 2, darkCloud = 4, rain = 8, heavyRain = 16, snow = 32, bolt = 64, hail = 128, fog = 256,
-    dust = 512, ice = 1024
+    sun = 1,
+    cloud = 2,
+    darkCloud = 4,
+    rain = 8,
+    heavyRain = 16,
+    snow = 32,
+    bolt = 64,
+    hail = 128,
+    fog = 256,
+    dust = 512,
+    ice = 1024
 };
 
 struct Code {
@@ -31,15 +40,38 @@ struct Code {
 // 11 大暴雨 12 特大暴雨 13 阵雪 14 小雪 15 中雪 16 大雪 17 暴雪 18 雾 19 冻雨 20 沙尘暴 21–25 雨转雨
 // 26–28 雪转雪 29 浮尘 30 扬沙 31 强沙尘暴
 constexpr Code kCodes[] = {
-    {"00", sun}, {"01", sun | cloud}, {"02", darkCloud}, {"03", sun | cloud | rain},
-    {"04", darkCloud | rain | bolt}, {"05", darkCloud | bolt | hail}, {"06", cloud | rain | snow},
-    {"07", cloud | rain}, {"08", darkCloud | rain}, {"09", darkCloud | heavyRain}, {"10", darkCloud | heavyRain | bolt},
-    {"11", darkCloud | heavyRain | bolt}, {"12", darkCloud | heavyRain | bolt}, {"13", sun | cloud | snow},
-    {"14", cloud | snow}, {"15", darkCloud | snow}, {"16", darkCloud | snow | heavyRain}, {"17", darkCloud | snow | heavyRain},
-    {"18", fog}, {"19", cloud | rain | ice}, {"20", dust | darkCloud}, {"21", cloud | rain}, {"22", darkCloud | rain},
-    {"23", darkCloud | heavyRain}, {"24", darkCloud | heavyRain}, {"25", darkCloud | heavyRain | bolt},
-    {"26", cloud | snow}, {"27", darkCloud | snow}, {"28", darkCloud | snow | heavyRain}, {"29", dust},
-    {"30", dust | fog}, {"31", dust | darkCloud | heavyRain},
+    {"00", sun},
+    {"01", sun | cloud},
+    {"02", darkCloud},
+    {"03", sun | cloud | rain},
+    {"04", darkCloud | rain | bolt},
+    {"05", darkCloud | bolt | hail},
+    {"06", cloud | rain | snow},
+    {"07", cloud | rain},
+    {"08", darkCloud | rain},
+    {"09", darkCloud | heavyRain},
+    {"10", darkCloud | heavyRain | bolt},
+    {"11", darkCloud | heavyRain | bolt},
+    {"12", darkCloud | heavyRain | bolt},
+    {"13", sun | cloud | snow},
+    {"14", cloud | snow},
+    {"15", darkCloud | snow},
+    {"16", darkCloud | snow | heavyRain},
+    {"17", darkCloud | snow | heavyRain},
+    {"18", fog},
+    {"19", cloud | rain | ice},
+    {"20", dust | darkCloud},
+    {"21", cloud | rain},
+    {"22", darkCloud | rain},
+    {"23", darkCloud | heavyRain},
+    {"24", darkCloud | heavyRain},
+    {"25", darkCloud | heavyRain | bolt},
+    {"26", cloud | snow},
+    {"27", darkCloud | snow},
+    {"28", darkCloud | snow | heavyRain},
+    {"29", dust},
+    {"30", dust | fog},
+    {"31", dust | darkCloud | heavyRain},
 };
 
 const QColor kKey(255, 0, 255);
@@ -51,7 +83,8 @@ void drawCloud(QPainter& p, QRectF box, QColor colour) {
     path.addEllipse(QRectF(box.left(), box.top() + h * 0.35, w * 0.45, h * 0.6));
     path.addEllipse(QRectF(box.left() + w * 0.22, box.top(), w * 0.5, h * 0.8));
     path.addEllipse(QRectF(box.left() + w * 0.5, box.top() + h * 0.25, w * 0.5, h * 0.7));
-    path.addRoundedRect(QRectF(box.left() + w * 0.15, box.top() + h * 0.5, w * 0.7, h * 0.45), h * 0.2, h * 0.2);
+    path.addRoundedRect(QRectF(box.left() + w * 0.15, box.top() + h * 0.5, w * 0.7, h * 0.45), h * 0.2,
+                        h * 0.2);
     p.setPen(QPen(colour.darker(125), 1));
     p.setBrush(colour);
     p.drawPath(path.simplified());
@@ -71,7 +104,8 @@ QImage draw(unsigned parts, int width, int height) {
         p.setPen(QPen(QColor(255, 170, 0), 2 * s, Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 8; ++i) {
             const double a = i * 3.14159265 / 4;
-            p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * (r + 2 * s), c + QPointF(std::cos(a), std::sin(a)) * (r + 6 * s));
+            p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * (r + 2 * s),
+                       c + QPointF(std::cos(a), std::sin(a)) * (r + 6 * s));
         }
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 200, 30));
@@ -79,8 +113,10 @@ QImage draw(unsigned parts, int width, int height) {
     }
     const bool falling = parts & (rain | heavyRain | snow | hail | ice);
     const QRectF cloudBox(cx - 20 * s, (falling ? 4 : 10) * s, 40 * s, (falling ? 22 : 26) * s);
-    if (parts & darkCloud) drawCloud(p, cloudBox, QColor(120, 130, 145));
-    else if (parts & cloud) drawCloud(p, cloudBox, QColor(235, 240, 248));
+    if (parts & darkCloud)
+        drawCloud(p, cloudBox, QColor(120, 130, 145));
+    else if (parts & cloud)
+        drawCloud(p, cloudBox, QColor(235, 240, 248));
     const double top = 30 * s;
     if (parts & (rain | heavyRain)) {
         const int drops = parts & heavyRain ? 5 : 3;
@@ -106,7 +142,8 @@ QImage draw(unsigned parts, int width, int height) {
     if (parts & hail) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(200, 230, 255));
-        for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(cx - 12 * s + i * 12 * s, top + 8 * s), 2.5 * s, 2.5 * s);
+        for (int i = 0; i < 3; ++i)
+            p.drawEllipse(QPointF(cx - 12 * s + i * 12 * s, top + 8 * s), 2.5 * s, 2.5 * s);
     }
     if (parts & ice) {
         p.setPen(QPen(QColor(150, 220, 255), 2 * s));
@@ -115,24 +152,29 @@ QImage draw(unsigned parts, int width, int height) {
     if (parts & bolt) {
         QPolygonF z;
         z << QPointF(cx + 2 * s, top - 4 * s) << QPointF(cx - 5 * s, top + 6 * s) << QPointF(cx, top + 6 * s)
-          << QPointF(cx - 4 * s, top + 14 * s) << QPointF(cx + 6 * s, top + 3 * s) << QPointF(cx + 1 * s, top + 3 * s);
+          << QPointF(cx - 4 * s, top + 14 * s) << QPointF(cx + 6 * s, top + 3 * s)
+          << QPointF(cx + 1 * s, top + 3 * s);
         p.setPen(QPen(QColor(200, 140, 0), 1));
         p.setBrush(QColor(255, 220, 0));
         p.drawPolygon(z);
     }
     if (parts & fog) {
         p.setPen(QPen(QColor(150, 160, 170), 3 * s, Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 4; ++i) p.drawLine(QPointF(cx - 18 * s + (i % 2) * 4 * s, (12 + i * 7) * s), QPointF(cx + 18 * s - (i % 2) * 4 * s, (12 + i * 7) * s));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(cx - 18 * s + (i % 2) * 4 * s, (12 + i * 7) * s),
+                       QPointF(cx + 18 * s - (i % 2) * 4 * s, (12 + i * 7) * s));
     }
     if (parts & dust) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(190, 140, 70));
         for (int i = 0; i < 14; ++i)
-            p.drawEllipse(QPointF(cx - 18 * s + (i * 37 % 36) * s, (8 + (i * 11 % 30)) * s), 2.2 * s, 2.2 * s);
+            p.drawEllipse(QPointF(cx - 18 * s + (i * 37 % 36) * s, (8 + (i * 11 % 30)) * s), 2.2 * s,
+                          2.2 * s);
     }
     p.end();
     // The window leaves out the corner colour: keep it exact at the corners, whatever was drawn.
-    for (QPoint corner : {QPoint(0, 0), QPoint(0, height - 1), QPoint(width - 1, 0), QPoint(width - 1, height - 1)})
+    for (QPoint corner :
+         {QPoint(0, 0), QPoint(0, height - 1), QPoint(width - 1, 0), QPoint(width - 1, height - 1)})
         image.setPixelColor(corner, kKey);
     return image;
 }
