@@ -153,7 +153,7 @@ private slots:
         click("nclockshow");
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages()[0].contains("坏的.qsclock"));
-        QVERIFY(messages()[0].contains("Invalid stream format"));
+        QVERIFY(messages()[0].contains("不是这一类皮肤的文件，或文件已损坏"));
         QVERIFY(h->menu.isChecked("nclockshow"));
         QVERIFY(clockWindow());
         QVERIFY(!clockWindow()->isVisible());
