@@ -2,7 +2,7 @@
 # Installs what is missing (test tools included), builds with warnings as errors and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh test
+bash scripts/deps.sh test
 # The house style: every C++ file as clang-format (the project's .clang-format) writes it.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
