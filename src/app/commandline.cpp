@@ -19,7 +19,8 @@ bool refuseArguments(const CommandLine& cl, std::string_view option, OptionArgs 
 
 int printHelp(const CommandLine& cl, OptionArgs args, std::ostream& out, std::ostream& err) {
     if (refuseArguments(cl, "--help", args, err)) return kExitBadUsage;
-    out << "Usage: " << cl.program << " [OPTION]\n" << cl.summary << "\n\nOptions:\n";
+    out << "Usage: " << cl.program << (cl.opensFiles ? " [OPTION | FILE]\n" : " [OPTION]\n") << cl.summary
+        << "\n\nOptions:\n";
     std::vector<std::string> lefts;
     for (const auto& o : cl.options) {
         std::string left(o.name);

@@ -49,7 +49,8 @@ std::optional<int> runCommandLine(const CommandLine& commandLine, int argc, cons
 int printHelp(const CommandLine& commandLine, OptionArgs args, std::ostream& out, std::ostream& err);
 int printVersion(const CommandLine& commandLine, OptionArgs args, std::ostream& out, std::ostream& err);
 
-// Tolvane's own table (tolvaneoptions.cpp).
+// Tolvane's own table (tolvaneoptions.cpp) and Ostrel's (ostreloptions.cpp).
 const CommandLine& tolvaneCommandLine();
+const CommandLine& ostrelCommandLine();
 
 } // namespace tlv

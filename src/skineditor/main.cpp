@@ -1,9 +1,15 @@
 // Ostrel, the skin editor: one window, a page per skin kind. `ostrel FILE` opens that skin.
+#include "app/commandline.h"
 #include "skineditor/skineditor.h"
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char* argv[]) {
+    // --help and --version answer without a display; an unknown option ends with exit code 2.
+    if (auto code = tlv::runCommandLine(tlv::ostrelCommandLine(), argc, argv, std::cout, std::cerr))
+        return *code;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel"));
     tlv::TForm1 window;

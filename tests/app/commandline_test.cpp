@@ -53,6 +53,16 @@ TEST(CommandLine, HandlerGetsTheWordsAfterItsOption) {
     EXPECT_EQ(seenArgs, (std::vector<std::string>{"--user", "ann"}));
 }
 
+// Both programs' tables, with the usage line each --help starts with.
+struct Program {
+    const CommandLine& commandLine;
+    std::string usage;
+};
+std::vector<Program> programs() {
+    return {{tolvaneCommandLine(), "Usage: tolvane [OPTION]\n"},
+            {ostrelCommandLine(), "Usage: ostrel [OPTION | FILE]\n"}};
+}
+
 TEST(CommandLine, UnknownOptionsAndStrayWordsAreUsageErrors) {
     for (std::string_view word : {"--nope", "-h", "file.qsclock", "", "--echo=1", "--HELP"}) {
         Outcome r = run(tolvaneCommandLine(), {word, "--help"});
@@ -60,6 +70,18 @@ TEST(CommandLine, UnknownOptionsAndStrayWordsAreUsageErrors) {
         EXPECT_TRUE(r.out.empty()) << word;
         EXPECT_NE(r.err.find("unknown option '" + std::string(word) + "'"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find("tolvane --help"), std::string::npos) << r.err;
+    }
+}
+
+TEST(CommandLine, OstrelOpensSkinFilesAndRefusesUnknownOptions) {
+    EXPECT_EQ(run(ostrelCommandLine(), {}).code, std::nullopt);
+    EXPECT_EQ(run(ostrelCommandLine(), {"皮肤/时钟1.qsclock"}).code, std::nullopt);
+    for (std::string_view word : {"--nope", "-h", "--remind", "--help=1"}) {
+        Outcome r = run(ostrelCommandLine(), {word, "a.qsclock"});
+        EXPECT_EQ(r.code, kExitBadUsage) << word;
+        EXPECT_TRUE(r.out.empty()) << word;
+        EXPECT_EQ(r.err, "ostrel: unknown option '" + std::string(word) +
+                             "'\nTry 'ostrel --help' for the list of options.\n");
     }
 }
 
@@ -77,28 +99,34 @@ TEST(CommandLine, AThrowingHandlerFailsWithItsMessage) {
     EXPECT_EQ(r.err, "prog: no such user\n");
 }
 
-TEST(CommandLine, TolvaneHelpListsEveryOptionOnItsOwnLine) {
-    Outcome r = run(tolvaneCommandLine(), {"--help"});
-    EXPECT_EQ(r.code, kExitOk);
-    EXPECT_EQ(r.out.rfind("Usage: tolvane [OPTION]\n", 0), 0u) << r.out;
-    for (const auto& o : tolvaneCommandLine().options) {
-        EXPECT_NE(r.out.find("\n  " + std::string(o.name) + ' '), std::string::npos) << o.name;
-        EXPECT_NE(r.out.find(std::string(o.help) + '\n'), std::string::npos) << o.help;
+TEST(CommandLine, HelpListsEveryOptionOnItsOwnLine) {
+    for (const Program& p : programs()) {
+        Outcome r = run(p.commandLine, {"--help"});
+        EXPECT_EQ(r.code, kExitOk);
+        EXPECT_EQ(r.out.rfind(p.usage, 0), 0u) << r.out;
+        for (const auto& o : p.commandLine.options) {
+            EXPECT_NE(r.out.find("\n  " + std::string(o.name) + ' '), std::string::npos) << o.name;
+            EXPECT_NE(r.out.find(std::string(o.help) + '\n'), std::string::npos) << o.help;
+        }
+        EXPECT_TRUE(r.err.empty());
     }
 }
 
-TEST(CommandLine, TolvaneVersion) {
-    Outcome r = run(tolvaneCommandLine(), {"--version"});
-    EXPECT_EQ(r.code, kExitOk);
-    EXPECT_EQ(r.out, "tolvane " TOLVANE_VERSION "\n");
+TEST(CommandLine, VersionIsTheProgramsNameAndVersion) {
+    for (const Program& p : programs()) {
+        Outcome r = run(p.commandLine, {"--version"});
+        EXPECT_EQ(r.code, kExitOk);
+        EXPECT_EQ(r.out, std::string(p.commandLine.program) + " " TOLVANE_VERSION "\n");
+    }
 }
 
 TEST(CommandLine, HelpAndVersionTakeNoArguments) {
-    for (std::string_view option : {"--help", "--version"}) {
-        Outcome r = run(tolvaneCommandLine(), {option, "x"});
-        EXPECT_EQ(r.code, kExitBadUsage) << option;
-        EXPECT_TRUE(r.out.empty());
-    }
+    for (const Program& p : programs())
+        for (std::string_view option : {"--help", "--version"}) {
+            Outcome r = run(p.commandLine, {option, "x"});
+            EXPECT_EQ(r.code, kExitBadUsage) << p.commandLine.program << ' ' << option;
+            EXPECT_TRUE(r.out.empty());
+        }
 }
 
 } // namespace
