@@ -17,7 +17,7 @@ namespace tlv {
 
 void TimerbaoTimer() {
     // Blocks the program for the length of the sound, as a chime that waits its turn would.
-    if (ChimeDue(clock().now().minute, curuser.bao)) platform().playSound(apppath() / "data" / "bao.wav");
+    if (ChimeDue(clock().now().minute, curuser.bao)) platform().playSound(sharedpath() / "data" / "bao.wav");
 }
 
 void TimereyeTimer() {

@@ -29,7 +29,8 @@ std::string UpdateFileUrl() {
     return std::string("http://") + host + kUpdateFilePath;
 }
 
-UpdateCheckResult RunUpdateCheck(const std::filesystem::path& apppath, const Downloader& download) {
+UpdateCheckResult RunUpdateCheck(const std::filesystem::path& apppath,
+                                 const std::filesystem::path& sharedpath, const Downloader& download) {
     const std::filesystem::path downloaded = apppath / "tempupdate.dat";
     std::string body;
     try {
@@ -43,7 +44,7 @@ UpdateCheckResult RunUpdateCheck(const std::filesystem::path& apppath, const Dow
         return {UpdateState::error, {}, {}};
     }
     const auto host = ReadVersionRecord(downloaded);
-    const auto installed = ReadVersionRecord(apppath / "update.dat");
+    const auto installed = ReadVersionRecord(sharedpath / "update.dat");
     if (!host || !installed) return {UpdateState::error, {}, {}};
     if (!IsNewerVersion(*host, *installed)) return {UpdateState::current, {}, {}};
     return {UpdateState::newer, host->version, ReleaseDateText(*host)};

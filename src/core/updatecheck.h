@@ -1,6 +1,7 @@
 #pragma once
 // The update check of the update dialog's worker: download the host's version record into
-// tempupdate.dat, compare it with the shipped update.dat, and say what to show.
+// tempupdate.dat (a working file of the data folder), compare it with the shipped update.dat (read
+// from the shared folder, which an installed program never writes), and say what to show.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,7 +32,9 @@ struct UpdateCheckResult {
 // Returns the body of a GET of the address; throws on any failure.
 using Downloader = std::function<std::string(const std::string& url)>;
 
-UpdateCheckResult RunUpdateCheck(const std::filesystem::path& apppath, const Downloader& download);
+// apppath and sharedpath as apppath() and sharedpath(): the same folder in portable mode.
+UpdateCheckResult RunUpdateCheck(const std::filesystem::path& apppath,
+                                 const std::filesystem::path& sharedpath, const Downloader& download);
 
 // The state line of the dialog for a finished check.
 const char* UpdateStateText(UpdateState state);

@@ -120,10 +120,10 @@ void TFormupdate::btncheckClick() {
     }
     relay_ = std::make_shared<Relay>();
     relay_->dialog = this;
-    std::thread([relay = relay_, folder = apppath()] {
+    std::thread([relay = relay_, data = apppath(), shared = sharedpath()] {
         const std::stop_token stop = relay->stop.get_token();
         UpdateCheckResult result = RunUpdateCheck(
-            folder, [&stop](const std::string& url) { return HttpGet(url, kUpdateFileLimits, stop); });
+            data, shared, [&stop](const std::string& url) { return HttpGet(url, kUpdateFileLimits, stop); });
         std::lock_guard lock(relay->mutex);
         if (!relay->dialog) return;
         // Queued to the dialog's thread; dropped with the dialog if it closes before delivery.

@@ -29,8 +29,8 @@ std::vector<std::string> SplitTipLines(std::string_view bytes) {
     return lines;
 }
 
-fs::path LifeTipsPath(const fs::path& apppath) {
-    return apppath / "data" / "life.dat";
+fs::path LifeTipsPath(const fs::path& sharedpath) {
+    return sharedpath / "data" / "life.dat";
 }
 
 std::vector<std::string> ReadLifeTips(const fs::path& file) {

@@ -12,8 +12,8 @@ namespace tlv {
 // line, an empty one included, is one tip. Bytes are GBK and come back as UTF-8.
 std::vector<std::string> SplitTipLines(std::string_view bytes);
 
-// apppath/data/life.dat
-std::filesystem::path LifeTipsPath(const std::filesystem::path& apppath);
+// sharedpath/data/life.dat: the tips ship with the program and are only read.
+std::filesystem::path LifeTipsPath(const std::filesystem::path& sharedpath);
 
 // The tips of the file. Throws std::runtime_error naming the file when it is missing, not a
 // regular file, larger than 16 MiB or unreadable.

@@ -89,7 +89,8 @@ protected:
 } // namespace
 
 TEST_F(UpdateCheck, ALaterDateIsANewerVersionWithItsTextAndDate) {
-    auto result = RunUpdateCheck(app.app(), serving(EncodeVersionRecord({"v3.1 正式版", day(2027, 3, 1)})));
+    auto result =
+        RunUpdateCheck(app.app(), app.app(), serving(EncodeVersionRecord({"v3.1 正式版", day(2027, 3, 1)})));
     EXPECT_EQ(result.state, UpdateState::newer);
     EXPECT_EQ(result.version, "v3.1 正式版");
     EXPECT_EQ(result.date, "2027-3-1");
@@ -98,7 +99,7 @@ TEST_F(UpdateCheck, ALaterDateIsANewerVersionWithItsTextAndDate) {
 
 TEST_F(UpdateCheck, TheSameOrAnEarlierDateIsCurrent) {
     for (double released : {day(2026, 12, 12), day(2008, 8, 8)}) {
-        auto result = RunUpdateCheck(app.app(), serving(EncodeVersionRecord({"v9.9", released})));
+        auto result = RunUpdateCheck(app.app(), app.app(), serving(EncodeVersionRecord({"v9.9", released})));
         EXPECT_EQ(result.state, UpdateState::current);
         EXPECT_EQ(result.version, "");
     }
@@ -106,11 +107,29 @@ TEST_F(UpdateCheck, TheSameOrAnEarlierDateIsCurrent) {
 
 TEST_F(UpdateCheck, FailuresAndBrokenRecords) {
     auto failing = [](const std::string&) -> std::string { throw HttpError("connection refused"); };
-    EXPECT_EQ(RunUpdateCheck(app.app(), failing).state, UpdateState::unreachable);
-    EXPECT_EQ(RunUpdateCheck(app.app(), serving("<html>502 Bad Gateway</html>")).state, UpdateState::error);
-    EXPECT_EQ(RunUpdateCheck(app.app(), serving(std::string(31, '\x02'))).state, UpdateState::error);
+    EXPECT_EQ(RunUpdateCheck(app.app(), app.app(), failing).state, UpdateState::unreachable);
+    EXPECT_EQ(RunUpdateCheck(app.app(), app.app(), serving("<html>502 Bad Gateway</html>")).state,
+              UpdateState::error);
+    EXPECT_EQ(RunUpdateCheck(app.app(), app.app(), serving(std::string(31, '\x02'))).state,
+              UpdateState::error);
     std::filesystem::remove(app.app() / "update.dat");
-    EXPECT_EQ(RunUpdateCheck(app.app(), serving(EncodeVersionRecord({"v4", day(2030, 1, 1)}))).state,
+    EXPECT_EQ(
+        RunUpdateCheck(app.app(), app.app(), serving(EncodeVersionRecord({"v4", day(2030, 1, 1)}))).state,
+        UpdateState::error);
+}
+
+TEST_F(UpdateCheck, InstalledTheDownloadIsWrittenToTheDataFolderAndComparedWithTheSharedRecord) {
+    const std::filesystem::path data = app.root() / "data-folder";
+    std::filesystem::create_directory(data);
+    const auto shipped = readFileBytes(app.app() / "update.dat");
+    auto result = RunUpdateCheck(data, app.app(), serving(EncodeVersionRecord({"v3.1", day(2027, 3, 1)})));
+    EXPECT_EQ(result.state, UpdateState::newer);
+    EXPECT_EQ(ReadVersionRecord(data / "tempupdate.dat")->version, "v3.1");
+    EXPECT_FALSE(std::filesystem::exists(app.app() / "tempupdate.dat"));
+    EXPECT_EQ(readFileBytes(app.app() / "update.dat"), shipped);
+    // A record in the data folder is not the installed version.
+    std::filesystem::rename(app.app() / "update.dat", data / "update.dat");
+    EXPECT_EQ(RunUpdateCheck(data, app.app(), serving(EncodeVersionRecord({"v3.1", day(2027, 3, 1)}))).state,
               UpdateState::error);
 }
 
