@@ -112,6 +112,7 @@ CREATE TABLE tableuser (
     weaprovince TEXT,
     weacity TEXT,
     weacitynum TEXT,
+    weasource TEXT,
     ischeckupdate INTEGER,
     isfushow INTEGER,
     useday INTEGER,

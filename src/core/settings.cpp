@@ -2,6 +2,7 @@
 
 #include "skin/skinformat.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -92,11 +93,26 @@ const SettingColumn kSettingColumns[] = {
     {"weaprovince", {}, "北京"},
     {"weacity", {}, "北京"},
     {"weacitynum", {}, "60247"},
+    {"weasource", &tuser::weasource, "forecast"},
     {"useday", {}, 0},
     {"usemin", {}, 0},
     {"usehour", {}, 0},
     {"isfushow", {}, 1},
 };
+
+// Columns added after stores were first made (a package update keeps the person's store): an older
+// store gets them when the program opens it, and reads them as their defaults until then.
+struct LaterColumn {
+    std::string_view column;
+    std::string_view type;
+};
+constexpr LaterColumn kLaterColumns[] = {{"weasource", "TEXT"}};
+
+bool isLaterColumn(std::string_view column) {
+    for (const LaterColumn& c : kLaterColumns)
+        if (c.column == column) return true;
+    return false;
+}
 
 // The window columns: isfu<key>show/mouse/top (flags), fu<key>left/top/tou (place and opacity).
 struct WindowFlagColumn {
@@ -119,6 +135,26 @@ ColumnValue defaultOf(const SettingColumn& c) {
     return {std::string(c.column), std::string(std::get<std::string_view>(c.defaultValue))};
 }
 
+bool hasColumn(const Statement& st, const std::string& column) {
+    try {
+        (void)st.isNull(column);
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+// A column older stores lack loads its default (a command reading such a store never adds it); any
+// other missing column is a damaged store and throws.
+void loadColumn(tuser& u, const SettingColumn& c, const Statement& st) {
+    const std::string column(c.column);
+    const bool missing = isLaterColumn(c.column) && !hasColumn(st, column);
+    if (auto number = std::get_if<int tuser::*>(&c.member))
+        u.** number = missing ? std::get<int>(c.defaultValue) : st.integer(column);
+    else if (auto text = std::get_if<std::string tuser::*>(&c.member))
+        u.** text = missing ? std::string(std::get<std::string_view>(c.defaultValue)) : st.text(column);
+}
+
 } // namespace
 
 StoredSettings ReadUserSettings(Database& db, int id) {
@@ -130,13 +166,7 @@ StoredSettings ReadUserSettings(Database& db, int id) {
 
     tuser& u = s.user;
     u.name = st.text("name");
-    for (const SettingColumn& c : kSettingColumns) {
-        const std::string column(c.column);
-        if (auto number = std::get_if<int tuser::*>(&c.member))
-            u.** number = st.integer(column);
-        else if (auto text = std::get_if<std::string tuser::*>(&c.member))
-            u.** text = st.text(column);
-    }
+    for (const SettingColumn& c : kSettingColumns) loadColumn(u, c, st);
     for (const WindowInfo& w : kWindows) {
         const int i = windowIndex(w.key);
         for (const auto& c : kWindowFlagColumns)
@@ -182,6 +212,17 @@ void WriteUserDefaults(Database& db, int userId, const Date& today) {
     values.push_back({"qsicon", std::string(skinKindInfo(SkinKind::icon).defaultSkin)});
     for (const SettingColumn& c : kSettingColumns) values.push_back(defaultOf(c));
     updateUserRow(db, userId, values);
+}
+
+void AddLaterColumns(Database& db) {
+    std::vector<std::string> present;
+    Statement st = db.prepare("PRAGMA table_info(tableuser)");
+    while (st.step()) present.push_back(st.text("name"));
+    for (const LaterColumn& c : kLaterColumns)
+        if (std::find(present.begin(), present.end(), c.column) == present.end())
+            db.prepare("ALTER TABLE tableuser ADD COLUMN " + std::string(c.column) + " " +
+                       std::string(c.type))
+                .run();
 }
 
 int PaperIntervalMs(const tuser& user) {

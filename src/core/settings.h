@@ -33,6 +33,7 @@ struct tuser {
     std::array<FuPlace, kWindowCount> fu{}; // indexed by windowIndex(WindowKey)
     int notesec = 0, infosec = 0;
     std::string dir1, dir2, name, bao;
+    std::string weasource; // "page" for the weather page, anything else the forecast service
 };
 
 // The one program-wide record; ID 0 until a user has logged in.
@@ -49,8 +50,12 @@ struct StoredSettings {
 StoredSettings ReadUserSettings(Database& db, int id);
 
 // Writes the window part (flags, places, opacities), then the scalar part, into the row of
-// user.ID. Skins, account, usage and weather columns are left alone; ID 0 writes nothing.
+// user.ID. Skins, account, usage and weather city columns are left alone; ID 0 writes nothing.
 void SaveUserSettings(Database& db, const tuser& user, const std::array<FuFlags, kWindowCount>& flags);
+
+// Adds the columns newer than the oldest stores to a store that lacks them; until then they read
+// as their defaults. The program calls it when it opens its store.
+void AddLaterColumns(Database& db);
 
 // The defaults of a freshly inserted user row; click-through and always-on-top stay NULL.
 void WriteUserDefaults(Database& db, int userId, const Date& today);

@@ -125,10 +125,22 @@ QWidget* TFormset::buildPersonalTab() {
     layout->addLayout(top);
     layout->addWidget(buildIntervals());
     layout->addWidget(buildLeadTimes());
-    // The weather source choice joins this tab once the weather service offers more than one
-    // source: its control is filled in reloadPersonalTab() and stored in sbyingClick().
+    layout->addWidget(buildWeatherSource());
     layout->addStretch();
     return tab;
+}
+
+QWidget* TFormset::buildWeatherSource() {
+    auto* group = new QGroupBox("天气预报来源");
+    rbweaforecast = new QRadioButton("天气预报服务 (Open-Meteo)", group);
+    rbweaforecast->setObjectName("rbweaforecast");
+    rbweapage = new QRadioButton("天气网页 (城市编号)", group);
+    rbweapage->setObjectName("rbweapage");
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(rbweaforecast);
+    row->addWidget(rbweapage);
+    row->addStretch();
+    return group;
 }
 
 QWidget* TFormset::buildIntervals() {
@@ -274,6 +286,7 @@ void TFormset::reloadPersonalTab() {
         t.label->setNum(curuser.*t.days);
     }
     cbeye->setChecked(curuser.iseye == 1);
+    (curuser.weasource == "page" ? rbweapage : rbweaforecast)->setChecked(true);
 }
 
 void TFormset::fillUserTable() {
@@ -305,6 +318,7 @@ void TFormset::sbyingClick() {
         curuser.*t.days = t.label->text().toInt();
     }
     curuser.iseye = cbeye->isChecked() ? 1 : 0;
+    curuser.weasource = rbweapage->isChecked() ? "page" : "forecast";
 
     dm_.ApplyTimers();
     SaveUserSettings(database(), curuser, dm_.flagsFromMenu());
@@ -334,6 +348,7 @@ void TFormset::SpeedButton9Click() {
         t.label->setNum(7);
     }
     cbeye->setChecked(true);
+    rbweaforecast->setChecked(true);
 }
 
 void TFormset::SpeedButton8Click() {

@@ -55,6 +55,8 @@ public:
     QCheckBox* cbbirth = nullptr;
     TUpDown* udbirth = nullptr;
     QLabel* lbirth = nullptr;
+    QRadioButton* rbweaforecast = nullptr; // weasource "forecast"
+    QRadioButton* rbweapage = nullptr;     // weasource "page"
 
     QPushButton* SpeedButton8 = nullptr; // 新建用户
     QPushButton* SpeedButton6 = nullptr; // 删除用户
@@ -105,6 +107,7 @@ private:
     QWidget* buildProgramTab();
     QWidget* buildIntervals();
     QWidget* buildLeadTimes();
+    QWidget* buildWeatherSource();
     void addInterval(QGridLayout* grid, int row, int column, TUpDown*& upDown, QLabel*& label,
                      const char* name, const char* unit, const char* what, int max, int tuser::*field,
                      int defaultPosition, int scale = 1);

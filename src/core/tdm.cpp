@@ -101,6 +101,7 @@ void Tdm::openDatabase() {
     setUpFolders();
     ADOConnection1 = std::make_unique<Database>(apppath() / "data" / "table.db");
     setDatabase(ADOConnection1.get());
+    AddLaterColumns(database());
 }
 
 void Tdm::AutoLogin() {

@@ -116,8 +116,13 @@ std::string forecastDateText(std::string_view isoDate) {
 WeatherDays parseForecast(std::string_view text) {
     const json reply = json::parse(text.begin(), text.end(), nullptr, false);
     if (reply.is_discarded() || !reply.is_object()) throw ForecastError("预报不是有效的 JSON");
-    if (reply.contains("error") && reply.value("error", false))
-        throw ForecastError("预报服务: " + reply.value("reason", std::string("错误")));
+    // The service's own error reply; its fields are read only when they have the expected types.
+    if (const auto error = reply.find("error"); error != reply.end() && *error == true) {
+        const auto reason = reply.find("reason");
+        throw ForecastError("预报服务: " + (reason != reply.end() && reason->is_string()
+                                                ? reason->get<std::string>()
+                                                : "错误"));
+    }
     if (!reply.contains("daily") || !reply.at("daily").is_object()) throw ForecastError("预报中没有逐日数据");
     const json& daily = reply.at("daily");
     try {

@@ -66,7 +66,7 @@ bool TFormsetwea::fillCities() {
     ComboBox2->clear();
     try {
         for (const std::string& city :
-             readListFile(cityListFile(apppath(), ComboBox1->currentText().toStdString(), "")))
+             readListFile(cityListFile(sharedpath(), ComboBox1->currentText().toStdString(), "")))
             ComboBox2->addItem(QString::fromStdString(city));
         return true;
     } catch (const std::exception& e) {
@@ -84,7 +84,7 @@ void TFormsetwea::BitBtn1Click() {
     const int index = ComboBox2->currentIndex();
     std::vector<std::string> numbers;
     try {
-        numbers = readListFile(cityListFile(apppath(), province, "2"));
+        numbers = readListFile(cityListFile(sharedpath(), province, "2"));
     } catch (const std::exception& e) {
         showMessage(this, QString::fromUtf8(e.what()));
         return;

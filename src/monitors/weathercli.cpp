@@ -2,9 +2,11 @@
 
 #include "core/appstate.h"
 #include "core/database.h"
+#include "core/folders.h"
 #include "core/users.h"
 #include "monitors/weatherfetch.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace tlv {
@@ -30,7 +32,12 @@ int runWeatherCommand(std::span<const std::string_view> args, std::ostream& out,
         err << "usage: tolvane --weather [--user NAME]\n";
         return 2;
     }
-    if (apppath().empty()) setAppPath(programFolder());
+    // The folders the program itself would use: the store is written by it, the city lists ship.
+    if (apppath().empty()) {
+        const Folders folders =
+            chooseFolders(programFolder(), [](const char* name) { return std::getenv(name); });
+        setFolders(folders.data, folders.shared);
+    }
     Database db(apppath() / "data" / "table.db");
     const std::optional<UserRow> user = chooseUser(db, name);
     if (!user) {
@@ -39,7 +46,7 @@ int runWeatherCommand(std::span<const std::string_view> args, std::ostream& out,
         return 2;
     }
     const WeatherSettings settings = readWeatherSettings(db, user->id);
-    const WeatherOutcome outcome = fetchWeather(settings, apppath(), apppath() / "weahtml.dat");
+    const WeatherOutcome outcome = fetchWeather(settings, sharedpath(), apppath() / "weahtml.dat");
     if (!outcome.ok) {
         err << "无法获取天气: " << outcome.reason << "\n";
         return 1;

@@ -61,8 +61,8 @@ WeatherOutcome fetchPage(const WeatherSettings& settings, const fs::path& pageCo
     return outcome;
 }
 
-WeatherOutcome fetchForecast(const WeatherSettings& settings, const fs::path& app, std::stop_token stop) {
-    const auto place = cityCoordinates(app, settings.province, settings.cityNumber);
+WeatherOutcome fetchForecast(const WeatherSettings& settings, const fs::path& shared, std::stop_token stop) {
+    const auto place = cityCoordinates(shared, settings.province, settings.cityNumber);
     if (!place) return failure("城市列表中没有这个城市的坐标");
     try {
         WeatherOutcome outcome;
@@ -123,16 +123,16 @@ std::string forecastBaseUrl() {
     return base;
 }
 
-fs::path cityListFile(const fs::path& app, std::string_view province, std::string_view suffix) {
-    return app / "data" / "weacity" / fs::u8path(std::string(province) + std::string(suffix) + ".dat");
+fs::path cityListFile(const fs::path& shared, std::string_view province, std::string_view suffix) {
+    return shared / "data" / "weacity" / fs::u8path(std::string(province) + std::string(suffix) + ".dat");
 }
 
-std::optional<Coordinates> cityCoordinates(const fs::path& app, std::string_view province,
+std::optional<Coordinates> cityCoordinates(const fs::path& shared, std::string_view province,
                                            std::string_view cityNumber) {
     if (!isWeatherProvince(province)) return std::nullopt;
     try {
-        const std::vector<std::string> numbers = readListFile(cityListFile(app, province, "2"));
-        const std::vector<std::string> places = readListFile(cityListFile(app, province, "3"));
+        const std::vector<std::string> numbers = readListFile(cityListFile(shared, province, "2"));
+        const std::vector<std::string> places = readListFile(cityListFile(shared, province, "3"));
         const auto it = std::find(numbers.begin(), numbers.end(), cityNumber);
         const auto index = static_cast<std::size_t>(it - numbers.begin());
         if (it == numbers.end() || index >= places.size()) return std::nullopt;
@@ -148,13 +148,13 @@ std::optional<Coordinates> cityCoordinates(const fs::path& app, std::string_view
     }
 }
 
-WeatherOutcome fetchWeather(const WeatherSettings& settings, const fs::path& app, const fs::path& pageCopy,
+WeatherOutcome fetchWeather(const WeatherSettings& settings, const fs::path& shared, const fs::path& pageCopy,
                             std::stop_token stop) {
     // The number becomes part of an address: digits only.
     if (!isPlainNumber(settings.cityNumber)) return failure("城市编号无效");
     WeatherOutcome outcome = effectiveSource(settings.source) == WeatherSource::page
                                  ? fetchPage(settings, pageCopy, std::move(stop))
-                                 : fetchForecast(settings, app, std::move(stop));
+                                 : fetchForecast(settings, shared, std::move(stop));
     outcome.cityName = settings.city;
     return outcome;
 }

@@ -37,15 +37,16 @@ std::string weatherPageUrl(std::string_view cityNumber);
 // TOLVANE_FORECAST_URL when set, else the service's own address; without a trailing "/".
 std::string forecastBaseUrl();
 
-// data/weacity/<province>.dat (names), <province>2.dat (numbers), <province>3.dat ("lat,lon").
-std::filesystem::path cityListFile(const std::filesystem::path& app, std::string_view province,
+// data/weacity/<province>.dat (names), <province>2.dat (numbers), <province>3.dat ("lat,lon") under
+// the folder of shipped files.
+std::filesystem::path cityListFile(const std::filesystem::path& shared, std::string_view province,
                                    std::string_view suffix);
 struct Coordinates {
     double latitude = 0;
     double longitude = 0;
 };
 // The place of the city with this number in the province's lists.
-std::optional<Coordinates> cityCoordinates(const std::filesystem::path& app, std::string_view province,
+std::optional<Coordinates> cityCoordinates(const std::filesystem::path& shared, std::string_view province,
                                            std::string_view cityNumber);
 
 struct WeatherOutcome {
@@ -55,8 +56,9 @@ struct WeatherOutcome {
     std::string cityName;
 };
 
-// Fetches and cuts the forecast. The page source keeps a copy of the page in pageCopy.
-WeatherOutcome fetchWeather(const WeatherSettings& settings, const std::filesystem::path& app,
+// Fetches and cuts the forecast; the city lists are read under shared. The page source keeps a copy
+// of the page in pageCopy.
+WeatherOutcome fetchWeather(const WeatherSettings& settings, const std::filesystem::path& shared,
                             const std::filesystem::path& pageCopy, std::stop_token stop = {});
 
 } // namespace tlv

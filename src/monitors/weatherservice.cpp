@@ -21,16 +21,18 @@ void WeatherService::StartWeatherFetch() {
     dropFinishedWorkers();
     const std::uint64_t generation = ++generation_;
     running_ = true;
-    const std::filesystem::path app = apppath();
+    source_ = curuser.weasource;
+    const std::filesystem::path shared = sharedpath();
+    const std::filesystem::path pageCopy = apppath() / "weahtml.dat";
     const int userId = curuser.ID;
     auto done = std::make_shared<std::atomic<bool>>(false);
     current_.done = done;
     // Workers are joined before this object is gone (see the destructor), so `this` stays valid.
-    current_.thread = std::jthread([this, generation, app, userId, done](std::stop_token stop) {
+    current_.thread = std::jthread([this, generation, shared, pageCopy, userId, done](std::stop_token stop) {
         WeatherOutcome outcome;
         try {
             const WeatherSettings settings = readWeatherSettings(database(), userId);
-            outcome = fetchWeather(settings, app, app / "weahtml.dat", stop);
+            outcome = fetchWeather(settings, shared, pageCopy, stop);
         } catch (const std::exception& e) {
             outcome.reason = e.what();
         }

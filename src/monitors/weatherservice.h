@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     // Stops the running fetch, if any; its results never arrive.
     void stop();
     bool running() const { return running_; }
+    // The user's weather source setting (weasource) when the last fetch started.
+    const std::string& source() const { return source_; }
 
 signals:
     void loading();
@@ -46,6 +49,7 @@ private:
         std::jthread thread;
         std::shared_ptr<std::atomic<bool>> done;
     };
+    std::string source_;
     std::uint64_t generation_ = 0;
     bool running_ = false;
     std::vector<Worker> stopped_; // stopped workers still winding down

@@ -32,13 +32,13 @@ QString qs(const std::string& s) {
 
 } // namespace
 
-Image weatherPicture(const std::filesystem::path& app, const std::string& code, bool big) {
+Image weatherPicture(const std::filesystem::path& shared, const std::string& code, bool big) {
     // The code comes from a web page: it names a file only when it is a plain word.
     const bool plain = !code.empty() && code.size() <= 8 && std::all_of(code.begin(), code.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c));
     });
     if (!plain) return {};
-    const std::filesystem::path file = app / (big ? "weab" : "weas") / (code + ".bmp");
+    const std::filesystem::path file = shared / (big ? "weab" : "weas") / (code + ".bmp");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return {};
     try {
@@ -133,7 +133,7 @@ int TFormfuwea::timerInterval() const {
 }
 
 void TFormfuwea::fill() {
-    if (service_.wealoaded)
+    if (service_.wealoaded && service_.source() == curuser.weasource)
         ShowWeather();
     else
         service_.StartWeatherFetch();
@@ -143,6 +143,11 @@ void TFormfuwea::TimerTimer() {
     service_.StartWeatherFetch();
 }
 
+void TFormfuwea::applyTimerInterval() {
+    TFloatingWindow::applyTimerInterval();
+    if (service_.source() != curuser.weasource) service_.StartWeatherFetch();
+}
+
 void TFormfuwea::ShowWeather() {
     for (std::size_t d = 0; d < days.size(); ++d) {
         const twea& day = service_.weadays[d];
@@ -150,7 +155,7 @@ void TFormfuwea::ShowWeather() {
         setLabelText(days[d].tem, qs(day.tem));
         setLabelText(days[d].wea, qs(day.wea));
         setLabelText(days[d].wind, qs(day.wind));
-        days[d].picture->setPicture(weatherPicture(apppath(), day.pic, skin_.bigPicture[d]));
+        days[d].picture->setPicture(weatherPicture(sharedpath(), day.pic, skin_.bigPicture[d]));
     }
     setCity(service_.weacityname);
 }

@@ -48,6 +48,8 @@ public:
     // Writes the service's forecast into the window.
     void ShowWeather();
     void TimerTimer() override;
+    // A changed weather source fetches at once, so the window never goes on showing the other's days.
+    void applyTimerInterval() override;
 
 protected:
     Image readSkin(const std::filesystem::path& file) override;
@@ -63,7 +65,8 @@ private:
     tqswea skin_;
 };
 
-// The picture of a code: weab/<code>.bmp (big) or weas/<code>.bmp; empty when there is none.
-Image weatherPicture(const std::filesystem::path& app, const std::string& code, bool big);
+// The picture of a code: weab/<code>.bmp (big) or weas/<code>.bmp under the folder of shipped
+// files; empty when there is none.
+Image weatherPicture(const std::filesystem::path& shared, const std::string& code, bool big);
 
 } // namespace tlv

@@ -191,6 +191,23 @@ private slots:
         QCOMPARE(h->column("festipday"), 7);
     }
 
+    void theWeatherSourceIsShownAppliedAndRestored() {
+        h->login("weasource = 'page'");
+        std::unique_ptr<TFormset> d(openDialog());
+        QVERIFY(d->rbweapage->isChecked() && !d->rbweaforecast->isChecked());
+        d->SpeedButton9Click();
+        QVERIFY(d->rbweaforecast->isChecked());
+        QCOMPARE(curuser.weasource, std::string("page"));
+        d->sbyingClick();
+        QCOMPARE(curuser.weasource, std::string("forecast"));
+        d->rbweapage->setChecked(true);
+        d->sbyingClick();
+        Statement st = database().prepare("SELECT weasource FROM tableuser WHERE ID = ?");
+        st.bind(1, curuser.ID);
+        QVERIFY(st.step());
+        QCOMPARE(st.text("weasource"), std::string("page"));
+    }
+
     void theUserTableShowsEveryUser() {
         h->login();
         CreateUser(h->folder.db(), apppath(), "小红", "pw", {2008, 10, 1});

@@ -41,6 +41,7 @@ TEST_F(Settings, NewUserGetsTheListedDefaults) {
         {"weaprovince", std::string("北京")},
         {"weacity", std::string("北京")},
         {"weacitynum", std::string("60247")},
+        {"weasource", std::string("forecast")},
         {"festipday", 7},
         {"birthtipday", 7},
         {"papersec", 0},
@@ -105,7 +106,7 @@ TEST_F(Settings, SaveThenReadGivesTheSameValues) {
     u.festipday = 3, u.birthtipday = 4, u.papermin = 0, u.papersec = 30, u.ispapershowing = 1, u.weahour = 12;
     u.dirsec = 5, u.cpumsec = 1550, u.ramsec = 6, u.lifesec = 7, u.isfestip = 0, u.isbirthtip = 0;
     u.ischeckupdate = 0, u.iseye = 0, u.notesec = 8, u.infosec = 9, u.dir1 = "E:\\", u.dir2 = "'",
-    u.bao = "half";
+    u.bao = "half", u.weasource = "page";
     std::array<FuFlags, kWindowCount> flags{};
     for (int i = 0; i < kWindowCount; ++i) {
         u.fu[i] = {100 + i, -20 - i, 1 + i % 10};
@@ -119,6 +120,7 @@ TEST_F(Settings, SaveThenReadGivesTheSameValues) {
     EXPECT_EQ(s.user.papersec, 30);
     EXPECT_EQ(s.user.dir2, "'");
     EXPECT_EQ(s.user.bao, "half");
+    EXPECT_EQ(s.user.weasource, "page");
     EXPECT_EQ(s.user.cpumsec, 1550);
     for (int i = 0; i < kWindowCount; ++i) {
         EXPECT_EQ(s.user.fu[i].top, 100 + i);
@@ -132,6 +134,27 @@ TEST_F(Settings, SaveThenReadGivesTheSameValues) {
     EXPECT_EQ(s.user.iseye, 0);
     EXPECT_EQ(s.user.weahour, 12);
     EXPECT_EQ(SkinOf(db, id, WindowKey::clock), "红蓝绿.qsclock") << "skins are not written by the save";
+}
+
+TEST_F(Settings, AStoreOlderThanTheWeatherSourceReadsTheDefaultUntilOpenedGetsTheColumn) {
+    const int id = newUser("a");
+    db.prepare("ALTER TABLE tableuser DROP COLUMN weasource").run();
+    EXPECT_EQ(ReadUserSettings(db, id).user.weasource, "forecast");
+
+    AddLaterColumns(db);
+    AddLaterColumns(db); // a store that has it is left alone
+    tuser u = ReadUserSettings(db, id).user;
+    EXPECT_EQ(u.weasource, "");
+    u.weasource = "page";
+    SaveUserSettings(db, u, {});
+    EXPECT_EQ(ReadUserSettings(db, id).user.weasource, "page");
+}
+
+TEST_F(Settings, AnyOtherMissingColumnIsADamagedStore) {
+    const int id = newUser("a");
+    db.prepare("ALTER TABLE tableuser DROP COLUMN festipday").run();
+    AddLaterColumns(db);
+    EXPECT_THROW(ReadUserSettings(db, id), DatabaseError);
 }
 
 TEST_F(Settings, UserZeroWritesNothingAndAMissingRowReadsEmpty) {

@@ -102,6 +102,7 @@ TEST(ForecastService, ARecordedReplyMapsToOurDays) {
 TEST(ForecastService, RepliesThatAreNoForecastAreErrors) {
     for (const char* reply :
          {"", "not json", "[]", "{}", "{\"daily\":{}}", "{\"error\":true,\"reason\":\"bad\"}",
+          "{\"error\":true,\"reason\":true}", "{\"error\":\"yes\",\"daily\":[]}",
           "{\"daily\":{\"time\":[\"2026-06-26\"],\"weather_code\":[1],\"temperature_2m_max\":[1],"
           "\"temperature_2m_min\":[1],\"wind_speed_10m_max\":[1],\"wind_direction_10m_dominant\":[1]}}"})
         EXPECT_THROW(parseForecast(reply), ForecastError) << reply;
