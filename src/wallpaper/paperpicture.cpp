@@ -1,13 +1,12 @@
 #include "wallpaper/paperpicture.h"
 
+#include "core/listfile.h"
 #include "skin/skinpicture.h"
 
 #include <png.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace tlv {
@@ -22,15 +21,12 @@ std::string lowerExtension(const fs::path& picture) {
 }
 
 std::string readPictureFile(const fs::path& picture) {
-    std::error_code ec;
-    if (!fs::is_regular_file(picture, ec)) throw PictureError("不是图片文件: " + picture.string());
-    const std::uintmax_t size = fs::file_size(picture, ec);
-    if (ec || size > kMaxWallpaperFileBytes) throw PictureError("图片文件太大: " + picture.string());
-    std::ifstream in(picture, std::ios::binary);
-    if (!in) throw PictureError("无法读取图片: " + picture.string());
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw PictureError("无法读取图片: " + picture.string());
-    return bytes;
+    try {
+        // Only a regular file, opened without waiting, so a pipe under a picture's name never hangs.
+        return readFileBytes(picture, kMaxWallpaperFileBytes);
+    } catch (const std::exception& e) {
+        throw PictureError(e.what());
+    }
 }
 
 bool startsWith(std::string_view bytes, std::string_view magic) {

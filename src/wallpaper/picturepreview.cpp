@@ -1,5 +1,6 @@
 #include "wallpaper/picturepreview.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -15,12 +16,17 @@ TPicturePreview::TPicturePreview(QWidget* parent) : QWidget(parent) {
 }
 
 void TPicturePreview::loadFile(const QString& path) {
+    // Only regular files: reading a pipe that stands in the list would stop the whole program.
+    if (!QFileInfo(path).isFile()) {
+        clear();
+        return;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kLargestReadSide || size.height() > kLargestReadSide))
         reader.setScaledSize(size.scaled(kLargestReadSide, kLargestReadSide, Qt::KeepAspectRatio));
-    picture_ = path.isEmpty() ? QImage() : reader.read();
+    picture_ = reader.read();
     update();
 }
 

@@ -62,15 +62,18 @@ bool WallpaperRotation::TimerpaperTimer() {
 bool WallpaperRotation::ApplyWallpaper(std::vector<std::string>& list) {
     const auto index = static_cast<std::size_t>(indices_.papercurrent);
     fs::path picture = fs::u8path(list[index]);
-    if (needsConversion(picture)) {
-        try {
+    try {
+        if (needsConversion(picture)) {
             writeFileAtomically(convertedFile_, encodeBmp(decodeWallpaper(picture)));
             picture = convertedFile_;
-        } catch (const std::exception&) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-            writeListFile(listFile_, list);
-            return false;
+        } else if (std::error_code ec; !fs::is_regular_file(picture, ec)) {
+            // A folder or a pipe under a picture's name would reach the desktop as its wallpaper.
+            throw PictureError("不是图片文件: " + list[index]);
         }
+    } catch (const std::exception&) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+        writeListFile(listFile_, list);
+        return false;
     }
     setWallpaper_(picture);
     return true;

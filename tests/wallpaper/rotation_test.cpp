@@ -9,6 +9,9 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tlv;
 namespace fs = std::filesystem;
 
@@ -92,6 +95,25 @@ TEST_F(RotationTest, WhenEveryPictureFailsTheListEndsEmpty) {
     EXPECT_FALSE(r.TimerpaperTimer());
     EXPECT_TRUE(readListFile(listFile()).empty());
     EXPECT_TRUE(applied.empty());
+}
+
+TEST_F(RotationTest, OddLinesAndThingsThatAreNoFilesAreDroppedWithoutWaiting) {
+    const fs::path good = picture("good.bmp", bmp());
+    fs::create_directory(dir / "folder.bmp");
+    fs::create_directory(dir / "folder.jpg");
+    ASSERT_EQ(::mkfifo((dir / "pipe.bmp").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+    // An empty line, a bare LF, a name longer than any path and a name of spaces, among them.
+    std::ofstream(listFile(), std::ios::binary) << (dir / "folder.bmp").string() << "\r\n\r\n"
+                                                << (dir / "pipe.png").string() << "\n"
+                                                << std::string(5000, 'x') << ".jpg\r\n   \r\n"
+                                                << (dir / "folder.jpg").string() << "\r\n"
+                                                << (dir / "pipe.bmp").string() << "\r\n"
+                                                << good.string() << "\r\n";
+    auto r = rotation();
+    for (int change = 0; change < 3; ++change) ASSERT_TRUE(r.TimerpaperTimer());
+    EXPECT_EQ(readListFile(listFile()), std::vector<std::string>{good.string()});
+    EXPECT_EQ(applied, (std::vector<fs::path>(3, good)));
 }
 
 TEST_F(RotationTest, JpegAndPngInAnyCaseAreConvertedToTheBitmap) {
