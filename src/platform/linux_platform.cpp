@@ -17,9 +17,20 @@
 namespace tlv {
 namespace fs = std::filesystem;
 
+std::string LinuxPlatform::openArgument(const std::string& pathOrUrl) {
+    // xdg-open, and the program it hands the text to, would read "-x" as an option. Addresses start
+    // with their scheme's letter, so only a relative path can start with '-': it goes absolute.
+    // Other texts pass unchanged, so a desktop that guesses "www.example.com" still may.
+    if (pathOrUrl.empty() || pathOrUrl.front() != '-') return pathOrUrl;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(fs::path(pathOrUrl), ec);
+    return ec ? "./" + pathOrUrl : absolute.string();
+}
+
 void LinuxPlatform::openDocument(const std::string& pathOrUrl) {
+    if (pathOrUrl.empty()) return;
     // An argument list, never a shell: the text cannot become a command.
-    QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromStdString(pathOrUrl)});
+    QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromStdString(openArgument(pathOrUrl))});
 }
 
 void LinuxPlatform::startProgram(const fs::path& program) {

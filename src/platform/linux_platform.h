@@ -16,6 +16,9 @@ public:
     void setWallpaper(const std::filesystem::path& picture) override;
     void playSound(const std::filesystem::path& file) override;
 
+    // The text handed to xdg-open: one starting with '-' made an absolute path, so that no text can
+    // be taken for an option; every other text as it is.
+    static std::string openArgument(const std::string& pathOrUrl);
     // $XDG_CONFIG_HOME/autostart/tolvane.desktop (~/.config when unset).
     static std::filesystem::path autostartEntry();
     // The entry's text; Exec quotes the path as the desktop entry format asks.

@@ -34,6 +34,31 @@ TEST(Autostart, EntryQuotesTheProgramPath) {
     }
 }
 
+TEST(OpenDocument, NoTextReachesXdgOpenAsAnOption) {
+    // Task rows are outside data: a dashed relative path goes absolute, everything else unchanged.
+    const std::string here = fs::current_path().string();
+    const struct {
+        const char* text;
+        std::string argument;
+    } cases[] = {
+        {"http://example.com/a?b=-c", "http://example.com/a?b=-c"},
+        {"ftp://host/file", "ftp://host/file"},
+        {"file:///tmp/x", "file:///tmp/x"},
+        {"/home/me/-report.txt", "/home/me/-report.txt"},
+        {"-report.txt", here + "/-report.txt"},
+        {"--help", here + "/--help"},
+        {"-x:y", here + "/-x:y"},
+        {"-", here + "/-"},
+        {"notes/-today.txt", "notes/-today.txt"},
+        {"www.example.com", "www.example.com"},
+    };
+    for (const auto& c : cases) {
+        const std::string argument = LinuxPlatform::openArgument(c.text);
+        EXPECT_EQ(argument, c.argument) << c.text;
+        EXPECT_NE(argument.front(), '-') << c.text;
+    }
+}
+
 TEST(Autostart, EntryIsWrittenAndRemovedUnderXdgConfigHome) {
     test::TempProgramFolder folder;
     fs::path config = folder.root() / "config";
