@@ -10,21 +10,20 @@ namespace tlv {
 
 namespace fs = std::filesystem;
 
-namespace {
-constexpr std::uintmax_t kMaxTipsFileBytes = 16u << 20;
-} // namespace
-
 std::vector<std::string> SplitTipLines(std::string_view bytes) {
+    // Converted whole, then split: one conversion per read however many lines the file has. GBK
+    // trail bytes are never CR or LF, so the line ends are the same before and after.
+    const std::string text = gbkToUtf8(bytes);
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(gbkToUtf8(bytes.substr(start)));
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
             break;
         }
-        lines.push_back(gbkToUtf8(bytes.substr(start, end - start)));
-        start = end + (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
 }
@@ -40,9 +39,8 @@ std::vector<std::string> ReadLifeTips(const fs::path& file) {
         throw std::runtime_error("找不到生活小贴士文件 \"" + file.string() + "\"");
     if (ec || status.type() != fs::file_type::regular)
         throw std::runtime_error("生活小贴士文件不是普通文件: \"" + file.string() + "\"");
-    if (fs::file_size(file, ec) > kMaxTipsFileBytes || ec)
-        throw std::runtime_error("生活小贴士文件太大: \"" + file.string() + "\"");
-    return SplitTipLines(readFileBytes(file));
+    // The size is checked on the open file, so a file swapped in after the checks above is bounded too.
+    return SplitTipLines(readFileBytes(file, kMaxTipsFileBytes));
 }
 
 std::optional<std::string> RandomTip(const std::vector<std::string>& tips) {

@@ -1,5 +1,6 @@
 #pragma once
 // The life tips file: one tip per line, read whole, and the random choice of one.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +16,12 @@ std::vector<std::string> SplitTipLines(std::string_view bytes);
 // sharedpath/data/life.dat: the tips ship with the program and are only read.
 std::filesystem::path LifeTipsPath(const std::filesystem::path& sharedpath);
 
+// The file is read at every refresh, so its size is bounded like the lists': a larger file of
+// line ends (one tip per byte) would cost seconds and hundreds of megabytes each time.
+inline constexpr std::uintmax_t kMaxTipsFileBytes = 1u << 20;
+
 // The tips of the file. Throws std::runtime_error naming the file when it is missing, not a
-// regular file, larger than 16 MiB or unreadable.
+// regular file, larger than kMaxTipsFileBytes or unreadable.
 std::vector<std::string> ReadLifeTips(const std::filesystem::path& file);
 
 // A tip chosen uniformly at random; nothing when there is none.

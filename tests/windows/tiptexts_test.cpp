@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <unistd.h>
 
 using namespace tlv;
 
@@ -50,6 +52,27 @@ TEST(LifeTipsFile, LineRules) {
         std::vector<std::string> expected = c.lines;
         EXPECT_EQ(SplitTipLines(utf8ToGbk(c.bytes)), expected) << c.what;
     }
+}
+
+TEST(LifeTipsFile, BytesThatAreNotGbkKeepTheirLines) {
+    // A file saved as UTF-8 or cut short: every bad byte one U+FFFD, and a lead byte right before a
+    // line end does not swallow the end.
+    const std::string bytes = "\xff\r\n\x81\n\xd6\xd0\x81";
+    EXPECT_EQ(SplitTipLines(bytes), (std::vector<std::string>{"\uFFFD", "\uFFFD", "中\uFFFD"}));
+    EXPECT_EQ(SplitTipLines("早睡早起\r\n多喝水\r\n").size(), 2u);
+}
+
+TEST(LifeTipsFile, ALargerFileThanTheBoundIsRefused) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("lifetips-test-" + std::to_string(::getpid()));
+    auto write = [&](std::uintmax_t size) {
+        std::ofstream(file, std::ios::binary) << std::string(static_cast<std::size_t>(size), '\n');
+    };
+    write(kMaxTipsFileBytes);
+    EXPECT_EQ(ReadLifeTips(file).size(), kMaxTipsFileBytes);
+    write(kMaxTipsFileBytes + 1);
+    EXPECT_THROW(ReadLifeTips(file), std::runtime_error);
+    std::filesystem::remove(file);
 }
 
 TEST(LifeTipsFile, ARandomTipComesFromTheList) {
