@@ -1,11 +1,13 @@
-// A scheduler pass over 1 000 tasks (the query included), and the tray date tip from the first
-// hover until it is shown: the tip is built from the shipped skin, filled and placed.
+// A scheduler pass over 1 000 tasks (the query included), the tray date tip from the first hover
+// until it is shown (built from the shipped skin, filled and placed), and the life tips window's
+// refresh: the tips file read, split and a tip picked, for the shipped file and the largest allowed.
 #include "core/appstate.h"
 #include "core/database.h"
 #include "core/settings.h"
 #include "core/users.h"
 #include "organizer/scheduler.h"
 #include "platform/fake_platform.h"
+#include "windows/lifetips.h"
 #include "windows/traytip.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -103,5 +106,21 @@ void BM_TrayTipFirstHover(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TrayTipFirstHover)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the shipped file; 1: the bound filled with tips of 40 bytes, about the shipped length;
+// 2: the bound filled with line ends, a million empty tips.
+void BM_LifeTipsRefresh(benchmark::State& state) {
+    Fixture& f = fixture();
+    fs::path file = LifeTipsPath(f.root);
+    if (state.range(0) > 0) {
+        std::string bytes;
+        const std::string line = state.range(0) == 1 ? std::string(38, 'a') + "\r\n" : "\n";
+        while (bytes.size() + line.size() <= kMaxTipsFileBytes) bytes += line;
+        file = f.root / "bound-life.dat";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(RandomTip(ReadLifeTips(file)));
+}
+BENCHMARK(BM_LifeTipsRefresh)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,8 +15,7 @@ void RunTip(const TipRow& row, const MemoPopup& memo) {
 }
 
 void CheckTips(Database& db, int userId, const LocalTime& now, bool atstartup, const MemoPopup& memo) {
-    for (const TipRow& row : ReadTips(db, userId))
-        if (IsTipDue(row, now, atstartup)) RunTip(row, memo);
+    for (const TipRow& row : DueTips(db, userId, now, atstartup)) RunTip(row, memo);
 }
 
 void CheckTips(bool atstartup, const MemoPopup& memo) {

@@ -38,8 +38,8 @@ template <class Row, class Visit> void forEachColumn(Row& row, Visit visit) {
     visit(row.tipshutdown);
 }
 
-TipRow readRow(const Statement& st) {
-    TipRow row;
+// Fills `row` from the statement's current row, reusing it so a pass over many rows keeps one.
+void readRow(const Statement& st, TipRow& row) {
     row.ID = st.integer("ID");
     row.userid = st.integer("userid");
     std::size_t i = 0;
@@ -50,6 +50,11 @@ TipRow readRow(const Statement& st) {
         else
             value = st.text(name);
     });
+}
+
+TipRow readRow(const Statement& st) {
+    TipRow row;
+    readRow(st, row);
     return row;
 }
 
@@ -82,6 +87,19 @@ std::vector<TipRow> ReadTips(Database& db, int userId) {
     std::vector<TipRow> rows;
     while (st.step()) rows.push_back(readRow(st));
     return rows;
+}
+
+std::vector<TipRow> DueTips(Database& db, int userId, const LocalTime& now, bool atstartup) {
+    // Only the due rows are kept: a pass over a long list then takes no memory for the others.
+    Statement st = db.prepare("SELECT * FROM tabletip WHERE userid=? ORDER BY ID");
+    st.bind(1, userId);
+    std::vector<TipRow> due;
+    TipRow row;
+    while (st.step()) {
+        readRow(st, row);
+        if (IsTipDue(row, now, atstartup)) due.push_back(row);
+    }
+    return due;
 }
 
 TipRow ReadTip(Database& db, int id) {

@@ -43,6 +43,8 @@ inline bool isOn(int flag) {
 
 // The user's tasks in the store's order (by ID).
 std::vector<TipRow> ReadTips(Database& db, int userId);
+// The user's tasks due in the check at `now`, in the store's order, read in one pass.
+std::vector<TipRow> DueTips(Database& db, int userId, const LocalTime& now, bool atstartup);
 // The task of this ID, or a row with ID 0 when there is none.
 TipRow ReadTip(Database& db, int id);
 // Stores a new row for row.userid and returns its ID.
