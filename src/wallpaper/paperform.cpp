@@ -45,8 +45,9 @@ TFormpaper::TFormpaper(WallpaperControl& control, QWidget* parent) : QDialog(par
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(12, 30, 260, 276);
     ListView1->setHorizontalHeaderLabels({QStringLiteral("文件路径")});
-    ListView1->setColumnWidth(0, 200);
-    ListView1->horizontalHeader()->setStretchLastSection(false);
+    // Long paths keep both ends visible: the file's own name is what tells pictures apart.
+    ListView1->horizontalHeader()->setStretchLastSection(true);
+    ListView1->setTextElideMode(Qt::ElideMiddle);
     ListView1->verticalHeader()->hide();
     ListView1->setShowGrid(true);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
