@@ -1,6 +1,7 @@
 #include "organizer/showtipform.h"
 
 #include "core/dialogs.h"
+#include "platform/windowing.h"
 #include "skin/textbox.h"
 
 #include <QLinearGradient>
@@ -31,7 +32,10 @@ TFormshowtip::TFormshowtip(const QString& memo, QWidget* parent) : QDialog(paren
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
     makeFixedDialog(this);
+    // Changing a flag makes the native window anew, without the hints that leave only the close
+    // box: they are given again to the new one.
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    offerCloseOnly(this);
     centreOnScreen(this);
 }
 
@@ -41,14 +45,15 @@ void TFormshowtip::showMemo(const std::string& memo) {
 }
 
 void TFormshowtip::paintEvent(QPaintEvent*) {
-    // A sheet of warm note paper with faint ruled lines.
+    // A sheet of warm note paper with faint ruled lines about one memo line apart, placed so
+    // a centred memo of one or three lines sits between them instead of being struck through.
     QPainter painter(this);
     QLinearGradient paper(0, 0, 0, height());
     paper.setColorAt(0, QColor(255, 250, 220));
     paper.setColorAt(1, QColor(250, 228, 170));
     painter.fillRect(rect(), paper);
     painter.setPen(QColor(230, 205, 150));
-    for (int y = 30; y < 100; y += 22) painter.drawLine(12, y, width() - 12, y);
+    for (int y = 21; y < 100; y += 22) painter.drawLine(12, y, width() - 12, y);
     painter.setPen(QColor(200, 90, 60));
     painter.drawLine(24, 0, 24, height());
 }

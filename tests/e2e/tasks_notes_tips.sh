@@ -81,13 +81,52 @@ xdotool mousemove $((tx + tw / 2)) $((ty + th / 2)) click 1
 e2e_wait_for 3 grep -q ButtonPress "$E2E_TMP/xev.log" || e2e_fail "the click on the tip did not reach the window below"
 kill "${E2E_PIDS[-1]}"
 
-# The tip is gone about three seconds after the last move over the icon.
-xdotool mousemove $((ix + 8)) $((iy + 8)) sleep 0.2 mousemove $((ix + 11)) $((iy + 11)) sleep 0.2 mousemove 600 300
+# The tip is gone about three seconds after the last move over the icon: still there two seconds
+# after it, gone within five.
+xdotool mousemove $((ix + 8)) $((iy + 8)) sleep 0.2 mousemove $((ix + 11)) $((iy + 11))
+last_move=$(date +%s%N)
+xdotool mousemove 600 300
+ms_since_move() { echo $((($(date +%s%N) - last_move) / 1000000)); }
 e2e_wait_for 2 sh -c 'xdotool search --onlyvisible --name "^日期提示$" | grep -q .' || e2e_fail "no date tip on the third hover"
-sleep 2
-[ -n "$(e2e_window "日期提示")" ] || e2e_fail "the tip vanished before three seconds"
+while [ "$(ms_since_move)" -lt 2000 ]; do
+    [ -n "$(e2e_window "日期提示")" ] || e2e_fail "the tip vanished $(ms_since_move) ms after the last move"
+    sleep 0.1
+done
 e2e_wait_for 3 sh -c '! xdotool search --onlyvisible --name "^日期提示$" | grep -q .' || e2e_fail "the tip stayed"
+echo "the tip went $(ms_since_move) ms after the last move"
 
-# A memo due at a later minute, from the task timer.
+# A memo due at a later minute, from the task timer. Then the tasks are moved to a day long past,
+# so no later tick opens another memo over the dialogs below.
 close_memo 150 memo-at-its-minute
-echo "memos, notes and life tips windows, tray date tip: passed"
+e2e_sql "update tabletip set date = 'point', datepoint = '2008-10-1' where userid = $id"
+e2e_sql "insert into tabletip (userid, time, date, dateweek1, dateweek3, dateweek7, istipopen, tipopen, istipshutdown,
+         tipshutdown) values ($id, 'everyhour', 'week', 1, 1, 1, 1, '/home/me/周报.txt', 1, 'reboot')"
+
+# The task manager with the add dialog over it (快速添加任务), closed again with Escape.
+e2e_open_tray_menu
+e2e_keys Up Up Right Return
+e2e_wait_window "Tolvane--任务管家" >/dev/null
+sleep 0.5
+e2e_shot task-manager-and-dialog
+xdotool key Escape
+e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Tolvane--任务管家$" | grep -q .' ||
+    e2e_fail "quick add left the task manager open"
+
+# The task manager alone, listing the tasks.
+e2e_open_tray_menu
+e2e_keys Up Up Right Down Return
+tasks=$(e2e_wait_window "Tolvane--任务管家")
+sleep 0.5
+e2e_shot task-manager
+xdotool windowclose "$tasks"
+e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Tolvane--任务管家$" | grep -q .' ||
+    e2e_fail "the task manager did not close"
+
+# The notes manager.
+e2e_open_tray_menu
+e2e_keys Up Up Up Up Right Down Return
+manager=$(e2e_wait_window "Tolvane--便条本")
+sleep 0.5
+e2e_shot notes-manager
+xdotool windowclose "$manager"
+echo "memos, notes and life tips windows, tray date tip, managers: passed"

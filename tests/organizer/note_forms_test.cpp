@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <fstream>
+
 using namespace tlv;
 
 namespace {
@@ -117,6 +119,27 @@ private slots:
         QCOMPARE(labelTexts(), QStringList{"5"});
         window()->TimerTimer();
         QCOMPARE(labelTexts().first(), QStringLiteral("1"));
+    }
+
+    void aNoteFileThatCannotBeReadIsReportedOncePerFailure() {
+        h->click("nnoteshow");
+        // A folder in its place: the window empties and says so once, not at every tick.
+        std::filesystem::remove(noteFile());
+        std::filesystem::create_directory(noteFile());
+        window()->TimerTimer();
+        window()->TimerTimer();
+        QCOMPARE(h->messages.size(), 1);
+        QVERIFY(window()->noteLabels().empty());
+        std::filesystem::remove(noteFile());
+        WriteNotes(noteFile(), {"一"});
+        window()->TimerTimer();
+        QCOMPARE(labelTexts(), QStringList{"一"});
+        // Past the 1 MiB bound of list files: a new failure, a new message.
+        std::ofstream(noteFile(), std::ios::binary) << std::string(std::size_t{2} << 20, '\n');
+        window()->TimerTimer();
+        window()->TimerTimer();
+        QCOMPARE(h->messages.size(), 2);
+        QVERIFY(window()->noteLabels().empty());
     }
 
     void theManagerAddsChangesAndDeletes() {
