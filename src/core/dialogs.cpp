@@ -40,7 +40,7 @@ void showMessage(QWidget* parent, const QString& text) {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"), shown, QMessageBox::Ok, parent);
-    box.exec();
+    execMessageBox(box);
 }
 
 bool askYesNo(QWidget* parent, const QString& text) {
@@ -48,7 +48,12 @@ bool askYesNo(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tolvane"), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return execMessageBox(box) == QMessageBox::Yes;
+}
+
+int execMessageBox(QMessageBox& box) {
+    offerCloseOnly(&box);
+    return box.exec();
 }
 
 void limitCharacters(QLineEdit* edit, int characters) {

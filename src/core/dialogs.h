@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLineEdit;
+class QMessageBox;
 class QWidget;
 
 namespace tlv {
@@ -18,6 +19,8 @@ QString askPassword(QWidget* parent, const QString& title, const QString& prompt
 // Keeps at most `characters` characters in the box, counting a character outside the basic plane
 // (an emoji) as one and never cutting it in half, as QLineEdit's own limit would.
 void limitCharacters(QLineEdit* edit, int characters);
+// Runs a message box; its title bar offers a close box only, as the fixed dialogs' do.
+int execMessageBox(QMessageBox& box);
 // Fixed size, title bar with a close box only, centred on the screen.
 void makeFixedDialog(QWidget* dialog);
 void centreOnScreen(QWidget* window);

@@ -1,5 +1,7 @@
 #include "core/errorbox.h"
 
+#include "core/dialogs.h"
+
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -9,7 +11,7 @@ namespace tlv {
 
 void showErrorBox(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tolvane"), text, QMessageBox::Ok);
-    box.exec();
+    execMessageBox(box);
 }
 
 TolvaneApplication::TolvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -75,9 +75,7 @@ TFormcall::TFormcall(std::function<void()> closed)
     setObjectName(QStringLiteral("TFormcall"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Tolvane--通讯录"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(541, 351);
+    resize(541, 351);
     askText = [this](const QString& title, const QString& prompt, const QString& value) {
         QString shown = prompt;
         return QInputDialog::getText(this, title, shown.replace(QLatin1Char('\r'), QLatin1Char('\n')),
@@ -91,6 +89,7 @@ TFormcall::TFormcall(std::function<void()> closed)
     buildListPage();
     buildSearchPage();
     buildButtons();
+    makeFixedDialog(this);
     centreOnScreen(this);
     RefreshContacts();
 }

@@ -1,6 +1,5 @@
 #include "platform/windowing.h"
 
-#include <QBitmap>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -10,13 +9,12 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -35,6 +33,33 @@ xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
     const xcb_atom_t atom = reply->atom;
     free(reply);
     return atom;
+}
+
+// The name the running window manager gives itself on its check window, or "" without one.
+std::string windowManagerName(xcb_connection_t* c) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_atom_t check = internAtom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t name = internAtom(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = internAtom(c, "UTF8_STRING");
+    if (!screen || check == XCB_ATOM_NONE || name == XCB_ATOM_NONE) return {};
+    xcb_window_t manager = XCB_WINDOW_NONE;
+    if (auto* reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr)) {
+        if (xcb_get_property_value_length(reply) == 4)
+            std::memcpy(&manager, xcb_get_property_value(reply), sizeof manager);
+        free(reply);
+    }
+    if (manager == XCB_WINDOW_NONE) return {};
+    std::string text;
+    if (auto* reply =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, manager, name, utf8, 0, 64), nullptr)) {
+        const int length = xcb_get_property_value_length(reply);
+        if (length > 0)
+            text.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                        static_cast<std::size_t>(length));
+        free(reply);
+    }
+    return text;
 }
 
 // Waits for the first exposure of a window, then marks it transparent for input.
@@ -91,19 +116,22 @@ void offerCloseOnly(QWidget* dialog) {
     if (!c || !dialog) return;
     const auto id = static_cast<xcb_window_t>(dialog->winId());
     // Motif hints: flags (functions, decorations), functions MOVE | CLOSE, decorations BORDER |
-    // TITLE | MENU, no input mode, no status.
+    // TITLE | MENU, no input mode, no status. Most window managers take their buttons from these.
     const std::array<std::uint32_t, 5> motif{0x3, 0x4 | 0x20, 0x2 | 0x8 | 0x10, 0, 0};
     const xcb_atom_t motifHints = internAtom(c, "_MOTIF_WM_HINTS");
     if (motifHints != XCB_ATOM_NONE)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motifHints, motifHints, 32, motif.size(),
                             motif.data());
-    // A utility window first (no minimise or maximise anywhere), a dialog for managers without it.
+    // Openbox lets no hint remove minimise; only the toolbar type does, which it otherwise treats as
+    // it treats utility windows (focus, stacking with the program's other windows). Other managers
+    // get the plain dialog type, which says what the window is.
+    std::vector<xcb_atom_t> types;
+    if (windowManagerName(c) == "Openbox") types.push_back(internAtom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"));
+    types.push_back(internAtom(c, "_NET_WM_WINDOW_TYPE_DIALOG"));
     const xcb_atom_t type = internAtom(c, "_NET_WM_WINDOW_TYPE");
-    const std::array<xcb_atom_t, 2> types{internAtom(c, "_NET_WM_WINDOW_TYPE_UTILITY"),
-                                          internAtom(c, "_NET_WM_WINDOW_TYPE_DIALOG")};
     if (type != XCB_ATOM_NONE)
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32, types.size(),
-                            types.data());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(types.size()), types.data());
     xcb_flush(c);
 }
 
@@ -130,51 +158,6 @@ void setWindowShape(QWidget* window, const QRegion& shape) {
         window->clearMask();
     else
         window->setMask(shape);
-}
-
-void setWindowShapeMask(QWidget* window, const QImage& mask) {
-    if (!window || mask.isNull()) return;
-    xcb_connection_t* c = x11Connection();
-    if (!c) {
-        window->setMask(QBitmap::fromImage(mask));
-        return;
-    }
-    window->clearMask();
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    // Bits of an XY picture in the order and row padding the server asks for.
-    const QImage bits = mask.convertToFormat(setup->bitmap_format_bit_order == XCB_IMAGE_ORDER_LSB_FIRST
-                                                 ? QImage::Format_MonoLSB
-                                                 : QImage::Format_Mono);
-    const int width = bits.width();
-    const int height = bits.height();
-    const int padBits = std::max<int>(setup->bitmap_format_scanline_pad, 8);
-    const std::size_t stride = static_cast<std::size_t>((width + padBits - 1) / padBits * padBits / 8);
-    const std::size_t rowBytes = std::min(stride, static_cast<std::size_t>(bits.bytesPerLine()));
-
-    const xcb_pixmap_t pixmap = xcb_generate_id(c);
-    xcb_create_pixmap(c, 1, pixmap, id, static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(height));
-    const xcb_gcontext_t gc = xcb_generate_id(c);
-    xcb_create_gc(c, gc, pixmap, 0, nullptr);
-    // Rows go in strips that each fit one request, whatever the server's limit.
-    const std::size_t maxRequest = std::size_t{xcb_get_maximum_request_length(c)} * 4;
-    const int rowsPerStrip = static_cast<int>(std::max<std::size_t>(1, (maxRequest - 64) / stride));
-    std::vector<std::uint8_t> strip;
-    for (int y = 0; y < height; y += rowsPerStrip) {
-        const int rows = std::min(rowsPerStrip, height - y);
-        strip.assign(stride * static_cast<std::size_t>(rows), 0);
-        for (int r = 0; r < rows; ++r)
-            std::memcpy(strip.data() + stride * static_cast<std::size_t>(r), bits.constScanLine(y + r),
-                        rowBytes);
-        xcb_put_image(c, XCB_IMAGE_FORMAT_XY_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0, 1,
-                      static_cast<std::uint32_t>(strip.size()), strip.data());
-    }
-    xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, id, 0, 0, pixmap);
-    xcb_free_gc(c, gc);
-    xcb_free_pixmap(c, pixmap);
-    xcb_flush(c);
 }
 
 void installFontSubstitutions() {

@@ -2,7 +2,6 @@
 // Window-level desktop operations for the floating windows and tips: stacking, taskbar entry,
 // click-through, opacity, shape, and the fonts that skins name. On X11 through Qt's xcb platform;
 // on other Qt platforms (offscreen tests) the X-only steps do nothing.
-#include <QImage>
 #include <QRegion>
 #include <Qt>
 
@@ -32,8 +31,9 @@ void keepOutOfTaskbar(QWidget* window);
 void makeClickThrough(QWidget* window);
 
 // A fixed-size dialog's frame: a title bar with a close box, nothing to minimise, maximise or
-// resize. Qt always offers resizing in the Motif hints, and some window managers (openbox) keep
-// their minimise and maximise buttons for every dialog but utility windows.
+// resize. Qt always offers resizing in the Motif hints, and openbox keeps its minimise button for
+// every window but toolbars and menus whatever the hints say. Call after the flags are set and
+// before the dialog is first shown: the window manager reads the type when it maps the window.
 void offerCloseOnly(QWidget* dialog);
 
 // Opacity 0..255. Visible only where a compositor honours it.
@@ -41,9 +41,6 @@ void setWindowAlpha(QWidget* window, int opacity);
 
 // An empty region removes the shape: the whole rectangle shows.
 void setWindowShape(QWidget* window, const QRegion& shape);
-// The shape as a 1-bit picture (Format_MonoLSB, 1 = shown), for outlines of very many rectangles:
-// on X11 it goes to the server as a bitmap in requests of bounded size.
-void setWindowShapeMask(QWidget* window, const QImage& mask);
 
 // Maps the Windows face names that skins use onto fonts installed here. Call once at start-up.
 void installFontSubstitutions();

@@ -74,9 +74,7 @@ e2e_open_tray_menu
 e2e_keys Up Up Up Right Down Return
 manager=$(e2e_wait_window "Tolvane--通讯录")
 e2e_click_in "$manager" 482 172
-sleep 1
-dialog=$(xdotool getactivewindow)
-[ "$dialog" != "$manager" ] || e2e_fail "the contact dialog did not open"
+dialog=$(e2e_wait_dialog_over "$manager")
 e2e_click_in "$dialog" 340 20
 xdotool type --delay 40 "Zhang San"
 e2e_shot contact-dialog
@@ -86,9 +84,8 @@ e2e_wait_for 5 sh -c "[ \"\$(sqlite3 '$E2E_APP/data/table.db' \"select count(*) 
 e2e_shot manager
 e2e_click_in "$manager" 482 326
 e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Tolvane--通讯录$" | grep -q .' || e2e_fail "the manager stayed open"
-sleep 0.5
-after=$(import -window "$calls" png:- | md5sum)
-[ "$before" != "$after" ] || e2e_fail "the contacts window did not change after the manager closed"
+changed() { [ "$(import -window "$calls" png:- | md5sum)" != "$before" ]; }
+e2e_wait_for 5 changed || e2e_fail "the contacts window did not change after the manager closed"
 e2e_shot contact-added
 
 # The terminal commands, without a display.

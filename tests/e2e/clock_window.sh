@@ -102,6 +102,7 @@ window_state "$clock" | grep -q _NET_WM_STATE_ABOVE || e2e_fail "the clock is no
 
 # Its own menu, "透明度(%)" > "50": opacity 127 of 255.
 e2e_click_in "$clock" "$mx" "$my" 3
+e2e_wait_menu
 e2e_keys Up Right Down Down Down Down Down Return
 opacity() { xprop -id "$clock" _NET_WM_WINDOW_OPACITY | awk '{ print $NF }'; }
 half_opaque() { [ "$(opacity)" = "$((127 * 0xFFFFFFFF / 255))" ] || [ "$(opacity)" = "2139062143" ]; }
@@ -118,8 +119,7 @@ moved=$(corner "$clock")
 e2e_shot clock-topmost
 e2e_open_tray_menu
 e2e_keys Down Return
-e2e_wait_window "Tolvane" >/dev/null
-xdotool key Return
+e2e_answer_box
 e2e_wait_exit 0
 stored=$(e2e_sql "select fuclockleft || ',' || fuclocktop || ' ' || isfuclockshow || isfuclocktop || ' ' || fuclocktou from tableuser")
 [ "$stored" = "$moved 11 5" ] || e2e_fail "stored at exit: $stored, expected $moved 11 5"

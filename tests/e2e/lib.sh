@@ -109,6 +109,14 @@ e2e_wait_window() {
     e2e_window "$1"
 }
 
+# Waits for another window than the one given to take the keyboard (a dialog it opened, whatever
+# its title) and prints its X id.
+e2e_wait_dialog_over() {
+    e2e_wait_for "${2:-10}" sh -c "w=\$(xdotool getactivewindow) && [ \"\$w\" != $1 ]" ||
+        e2e_fail "no dialog opened over window $1"
+    xdotool getactivewindow
+}
+
 # Clicks at a point given in the window's own coordinates.
 e2e_click_in() {
     local win=$1 x=$2 y=$3 button=${4:-1}
@@ -144,13 +152,31 @@ e2e_wait_tray_icon() {
     e2e_tray_icon
 }
 
+# True while a menu of the program is open: an untitled override-redirect window of its own right
+# on the root (the tray icon is one too, but inside the tray's panel; tips have titles).
+e2e_menu_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --classname '^tolvane$' 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q "Override Redirect State: yes" || continue
+        xwininfo -children -id "$w" 2>/dev/null | grep -q "Parent window id: .*(the root window)" || continue
+        xprop -id "$w" WM_NAME 2>/dev/null | grep -Eq '^WM_NAME\([A-Z_]+\) = (""|) *$' && return 0
+    done
+    return 1
+}
+
+# Waits for a menu to open (keys pressed before it holds the keyboard would go elsewhere).
+e2e_wait_menu() {
+    e2e_wait_for 10 e2e_menu_shown || e2e_fail "the menu did not open"
+    sleep 0.1
+}
+
 # Opens the tray menu with a right click on the icon.
 e2e_open_tray_menu() {
     local icon
     icon=$(e2e_tray_icon)
     [ -n "$icon" ] || e2e_fail "no tray icon"
     e2e_click_in "$icon" 10 10 3
-    sleep 0.5
+    e2e_wait_menu
 }
 
 # Presses keys in order, a little apart so menus can follow.

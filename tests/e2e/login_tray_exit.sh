@@ -39,7 +39,7 @@ e2e_shot tray-menu
 e2e_keys Down Return
 e2e_wait_window "Tolvane" >/dev/null
 e2e_shot exit-question
-xdotool key Return
+e2e_answer_box
 e2e_wait_exit 0
 [ "$(e2e_sql "select isautologin, ispapershowing, festipday from tableuser")" = "1|0|7" ] ||
     e2e_fail "settings after exit: $(e2e_sql "select isautologin, ispapershowing, festipday from tableuser")"

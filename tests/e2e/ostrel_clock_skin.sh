@@ -50,7 +50,7 @@ e2e_shot "03-edited"
 
 # "保存" into the skins folder.
 e2e_click_in "$editor" 482 432
-sleep 1
+e2e_wait_dialog_over "$editor" >/dev/null
 xdotool type --delay 20 "$E2E_TMP/skins/mine.qsclock"
 e2e_keys Return
 e2e_wait_for 10 test -s "$mine" || e2e_fail "the skin was not saved"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A dragged window's new place reaches the store within moments, without an exit: after a kill -9
-# about 3 s after the drag, the next start shows the window where it was left. Nothing is written
+# A dragged window's new place reaches the store within moments, without an exit: once it is
+# stored, a kill -9, and the next start shows the window where it was left. Nothing is written
 # while nothing changes.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
@@ -33,11 +33,11 @@ y=$((150 + h / 2))
 xdotool mousemove "$x" "$y" mousedown 1 sleep 0.2 mousemove $((x + 40)) $((y + 30)) sleep 0.2 \
     mousemove $((x + 100)) $((y + 70)) sleep 0.2 mouseup 1
 e2e_wait_for 5 at "$clock" 300,220 || e2e_fail "dragged to $(corner "$clock"), expected 300,220"
-sleep 3
+stored() { [ "$(e2e_sql "select fuclockleft || ',' || fuclocktop from tableuser")" = 300,220 ]; }
+e2e_wait_for 5 stored ||
+    e2e_fail "the place was not stored: $(e2e_sql "select fuclockleft || ',' || fuclocktop from tableuser")"
 kill -KILL "$E2E_TOLVANE"
 wait "$E2E_TOLVANE" 2>/dev/null || true
-stored=$(e2e_sql "select fuclockleft || ',' || fuclocktop from tableuser")
-[ "$stored" = "300,220" ] || e2e_fail "stored place after kill -9: $stored, expected 300,220"
 
 e2e_start_tolvane
 clock=$(e2e_wait_window "时钟" 20)

@@ -89,8 +89,8 @@ e2e_click_in "$settings" $cpu_up
 e2e_click_in "$settings" $half_hour
 e2e_shot settings-personal-changed
 e2e_click_in "$settings" $apply
-stored=$(e2e_sql "select cpumsec || ' ' || bao from tableuser")
-[ "$stored" = "1200 half" ] || e2e_fail "stored after 应用: $stored"
+applied() { [ "$(e2e_sql "select cpumsec || ' ' || bao from tableuser")" = "1200 half" ]; }
+e2e_wait_for 5 applied || e2e_fail "stored after 应用: $(e2e_sql "select cpumsec || ' ' || bao from tableuser")"
 clock_changes || e2e_fail "the clock stopped after 应用"
 
 # The other two tabs; "程序开机自动运行" and "确定".
@@ -106,12 +106,14 @@ e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Tolvane--设置$" 
 [ "$(e2e_sql 'select isrun from tableinfo')" = 1 ] || e2e_fail "isrun not stored"
 [ -f "$XDG_CONFIG_HOME/autostart/tolvane.desktop" ] || e2e_fail "no autostart entry"
 
-# "在线升级": the fourth item of the tray menu.
+# "在线升级": the fourth item of the tray menu; the check is done once the reply is stored.
 check_update() {
+    rm -f "$E2E_APP/tempupdate.dat"
     e2e_open_tray_menu
     e2e_keys Down Down Down Down Return
     e2e_wait_window "Tolvane--在线升级"
-    sleep 2
+    e2e_wait_for 10 cmp -s "$www/table/update.dat" "$E2E_APP/tempupdate.dat" || e2e_fail "no reply was stored"
+    sleep 0.5
 }
 # "立即下载" holds the focus: "再次检测" is disabled while the first check runs.
 press_download() {
@@ -122,9 +124,8 @@ press_download() {
 no_newer_version() {
     local dialog=$1
     press_download "$dialog"
-    e2e_wait_window "Tolvane" >/dev/null
-    xdotool key Return
-    sleep 0.3
+    e2e_answer_box
+    e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Tolvane$" | grep -q .' || e2e_fail "the box stayed"
     xdotool windowactivate --sync "$dialog" key Escape
     e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Tolvane--在线升级$" | grep -q .' ||
         e2e_fail "the update dialog stayed open"
@@ -147,7 +148,7 @@ e2e_shot update-newer
 press_download "$dialog"
 e2e_wait_window "Tolvane" >/dev/null
 e2e_shot update-leaving
-xdotool key Return
+e2e_answer_box
 e2e_wait_exit 0
 grep -qx "https://tolvane.example.net/download/" "$E2E_TMP/opened.txt" || e2e_fail "the download page was not opened"
 grep -q 'GET /table/update.dat' "$E2E_TMP/http.log" || e2e_fail "the host was not asked"
