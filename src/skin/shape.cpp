@@ -1,5 +1,6 @@
 #include "skin/shape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -86,6 +87,74 @@ std::vector<ShapeRect> shapeRects(const Image& picture) {
             rects.insert(rects.end(), row.begin(), row.end());
         }
     }
+    return rects;
+}
+
+namespace {
+
+// Closes gaps of at most `gap` pixels between the runs of each band, then joins neighbouring bands
+// whose runs became equal.
+std::vector<ShapeRect> closeGaps(const std::vector<ShapeRect>& rects, int gap) {
+    std::vector<ShapeRect> merged;
+    for (const ShapeRect& r : rects) {
+        ShapeRect* last = merged.empty() ? nullptr : &merged.back();
+        if (last && last->y == r.y && r.x - (last->x + last->width) <= gap)
+            last->width = r.x + r.width - last->x;
+        else
+            merged.push_back(r);
+    }
+    std::vector<ShapeRect> joined;
+    std::size_t previousBand = 0; // where the last band starts in `joined`
+    for (std::size_t i = 0; i < merged.size();) {
+        std::size_t end = i;
+        while (end < merged.size() && merged[end].y == merged[i].y) ++end;
+        const std::size_t bandSize = end - i;
+        const std::size_t lastSize = joined.size() - previousBand;
+        bool same = !joined.empty() && lastSize == bandSize &&
+                    joined[previousBand].y + joined[previousBand].height == merged[i].y;
+        for (std::size_t k = 0; same && k < bandSize; ++k)
+            same = joined[previousBand + k].x == merged[i + k].x &&
+                   joined[previousBand + k].width == merged[i + k].width;
+        if (same) {
+            for (std::size_t k = 0; k < bandSize; ++k) joined[previousBand + k].height += merged[i].height;
+        } else {
+            previousBand = joined.size();
+            joined.insert(joined.end(), merged.begin() + static_cast<std::ptrdiff_t>(i),
+                          merged.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        i = end;
+    }
+    return joined;
+}
+
+// Bands of one rectangle each, joined in groups of neighbours into at most maxRects rectangles that
+// span their group's rows and columns.
+std::vector<ShapeRect> joinBands(const std::vector<ShapeRect>& bands, std::size_t maxRects) {
+    const std::size_t perGroup = (bands.size() + maxRects - 1) / maxRects;
+    std::vector<ShapeRect> groups;
+    for (std::size_t i = 0; i < bands.size(); i += perGroup) {
+        const std::size_t end = std::min(bands.size(), i + perGroup);
+        int left = bands[i].x;
+        int right = bands[i].x + bands[i].width;
+        for (std::size_t k = i + 1; k < end; ++k) {
+            left = std::min(left, bands[k].x);
+            right = std::max(right, bands[k].x + bands[k].width);
+        }
+        const int bottom = bands[end - 1].y + bands[end - 1].height;
+        groups.push_back({left, bands[i].y, right - left, bottom - bands[i].y});
+    }
+    return groups;
+}
+
+} // namespace
+
+std::vector<ShapeRect> boundedOutline(const Image& picture, std::size_t maxRects) {
+    std::vector<ShapeRect> rects = shapeRects(picture);
+    // No shape of its own shows the whole rectangle, which holds every pixel.
+    if (maxRects == 0) return {};
+    for (int gap = 1; rects.size() > maxRects && gap < picture.width; gap *= 2) rects = closeGaps(rects, gap);
+    if (rects.size() > maxRects) rects = closeGaps(rects, picture.width);
+    if (rects.size() > maxRects) rects = joinBands(rects, maxRects);
     return rects;
 }
 

@@ -4,6 +4,7 @@
 // the rectangles into a window mask.
 #include "skin/image.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,5 +29,16 @@ struct ShapeRect {
 // An empty list means no shape of its own: the picture is empty, or every pixel shares the key of
 // the top-left one, and the window shows its whole rectangle.
 std::vector<ShapeRect> shapeRects(const Image& picture);
+
+// One request of rectangles must stay within the X server's request limit for any skin (a
+// checkerboard has a rectangle for every other pixel); the skins we know need a few hundred.
+inline constexpr std::size_t kMaxShapeRects = 8192;
+
+// The outline as shapeRects gives it, in at most maxRects rectangles. An outline of more is
+// coarsened: gaps between the runs of a row are closed, the narrowest first, until it fits; if one
+// run a row is still too many, neighbouring bands are joined. An X server handed millions of
+// rectangles in any form (a list or a bitmap) stalls for minutes or dies. Coarsening only adds
+// pixels, so every kept pixel stays part of the window; an outline within the limit is exact.
+std::vector<ShapeRect> boundedOutline(const Image& picture, std::size_t maxRects = kMaxShapeRects);
 
 } // namespace tlv

@@ -7,7 +7,7 @@
 namespace tlv {
 
 void cutWindowToPicture(QWidget* window, const Image& picture) {
-    setWindowShape(window, shapeRegion(shapeRects(picture)));
+    setWindowShape(window, shapeRegion(boundedOutline(picture)));
 }
 
 } // namespace tlv
