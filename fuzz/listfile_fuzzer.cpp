@@ -1,6 +1,6 @@
 // Any bytes read as a list file: the reader must give UTF-8 lines without line ends, and the lines
 // written back and read again must stay the same from then on.
-#include "core/listfile.h"
+#include "text/listfile.h"
 
 #include <cstddef>
 #include <cstdint>

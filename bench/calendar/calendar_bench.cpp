@@ -1,7 +1,7 @@
 // What the calendar window pays to fill its 6 x 7 grid with lunar cell texts.
 #include "calendar/lunar.h"
 #include "calendar/lunartext.h"
-#include "core/date.h"
+#include "text/date.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // What the gauges and the weather window do on every tick or fetch: a CPU or memory sample from
 // /proc (budget 50 µs each), cutting the weather page (budget 100 µs) and reading the forecast
 // service's reply.
-#include "core/gbk.h"
 #include "monitors/cpusampler.h"
 #include "monitors/forecastjson.h"
 #include "monitors/memory.h"
 #include "monitors/weatherpage.h"
+#include "text/gbk.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // A wallpaper change of a 1920 × 1080 JPEG photograph (budget 60 ms): the picture decoded and
 // written as the 24-bit paper.bmp, alone and as the whole change over a list of one entry.
-#include "core/listfile.h"
 #include "skin/skinpicture.h"
+#include "text/listfile.h"
 #include "wallpaper/paperpicture.h"
 #include "wallpaper/rotation.h"
 

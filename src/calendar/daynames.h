@@ -1,6 +1,6 @@
 #pragma once
 // One-character weekday names for festival countdowns and the star sign of a date.
-#include "core/date.h"
+#include "text/date.h"
 
 #include <string>
 

@@ -4,9 +4,9 @@
 #include "calendar/lunartext.h"
 #include "core/appstate.h"
 #include "core/database.h"
-#include "core/listfile.h"
 #include "core/settings.h"
 #include "core/users.h"
+#include "text/listfile.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 // Festivals, memorial days and birthdays: which fall on a day, and the reminder lines of the info
 // bar. Nothing is cached: every call through a FestivalSource reads the user's six list files and
 // contacts again, so a change in a manager shows at the next hover or rebuild.
-#include "core/date.h"
+#include "text/date.h"
 
 #include <filesystem>
 #include <optional>

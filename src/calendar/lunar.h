@@ -1,6 +1,6 @@
 #pragma once
 // Gregorian dates to Chinese lunar dates for the lunar years 1990..2050, from one fixed table.
-#include "core/date.h"
+#include "text/date.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The lunar date texts the windows show and the numeric form lunar festival keys are built from.
-#include "core/date.h"
+#include "text/date.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 // The one clock every timer rule, scheduler pass and date text asks, so tests can set the hour.
-#include "core/date.h"
+#include "text/date.h"
 
 #include <cstdint>
 

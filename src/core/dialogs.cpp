@@ -15,6 +15,12 @@ namespace tlv {
 namespace {
 std::function<bool(const QString&)> messageHook;
 std::function<QString(const QString&)> inputHook;
+
+// The program's texts break lines with "\r", as the message boxes they were written for did.
+QString withLineBreaks(QString text) {
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
 } // namespace
 
 void setInputHook(std::function<QString(const QString& prompt)> hook) {
@@ -37,15 +43,14 @@ void showMessage(QWidget* parent, const QString& text) {
         messageHook(text);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"), shown, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tolvane"), withLineBreaks(text),
+                    QMessageBox::Ok, parent);
     execMessageBox(box);
 }
 
 bool askYesNo(QWidget* parent, const QString& text) {
     if (messageHook) return messageHook(text);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tolvane"), text,
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tolvane"), withLineBreaks(text),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     return execMessageBox(box) == QMessageBox::Yes;

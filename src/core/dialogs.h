@@ -12,7 +12,7 @@ namespace tlv {
 
 // The program's message box: title "Tolvane", an OK button, "\r" in the text breaks the line.
 void showMessage(QWidget* parent, const QString& text);
-// Yes / No question; true for Yes.
+// Yes / No question ("\r" breaks the line too); true for Yes.
 bool askYesNo(QWidget* parent, const QString& text);
 // An input box for a password (typed text shown as dots), empty at first. A cancelled box gives "".
 QString askPassword(QWidget* parent, const QString& title, const QString& prompt);

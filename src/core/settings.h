@@ -1,8 +1,8 @@
 #pragma once
 // Per-user settings: the in-memory record of the logged-in user and its columns of tableuser.
 #include "core/database.h"
-#include "core/date.h"
 #include "core/windowkeys.h"
+#include "text/date.h"
 
 #include <array>
 #include <string>

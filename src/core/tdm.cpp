@@ -5,7 +5,6 @@
 #include "core/database.h"
 #include "core/errorbox.h"
 #include "core/folders.h"
-#include "core/listfile.h"
 #include "core/loginform.h"
 #include "core/traymenu.h"
 #include "core/users.h"
@@ -13,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/termination.h"
 #include "platform/trayhover.h"
+#include "text/listfile.h"
 
 #include <QApplication>
 #include <QThread>

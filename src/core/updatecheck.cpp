@@ -1,8 +1,8 @@
 #include "core/updatecheck.h"
 
 #include "core/links.h"
-#include "core/listfile.h"
 #include "core/versionrecord.h"
+#include "text/listfile.h"
 
 #include <cstdio>
 #include <cstdlib>

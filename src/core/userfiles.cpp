@@ -1,7 +1,7 @@
 // The per-user list files in data/, named by the user name as prefix.
 #include "core/appstate.h"
-#include "core/listfile.h"
 #include "core/users.h"
+#include "text/listfile.h"
 
 #include <system_error>
 

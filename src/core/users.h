@@ -1,8 +1,8 @@
 #pragma once
 // User accounts: the rows of tableuser, the login checks and each user's list files.
 #include "core/database.h"
-#include "core/date.h"
 #include "core/settings.h"
+#include "text/date.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "core/versionrecord.h"
 
-#include "core/date.h"
-#include "core/gbk.h"
+#include "text/date.h"
+#include "text/gbk.h"
 
 #include <bit>
 #include <cmath>

@@ -67,12 +67,4 @@ void InitCpuSampler() {
     if (const unsigned count = onlineProcessors(); count > 0) cpuSampler().setProcessorCount(count);
 }
 
-std::optional<int> cpuPictureIndex(int load) {
-    const int n = load / 10;
-    if (n < 0) return 0;
-    if (n <= 8) return n;
-    if (n <= 10) return 9;
-    return std::nullopt;
-}
-
 } // namespace tlv

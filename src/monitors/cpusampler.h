@@ -39,7 +39,4 @@ unsigned onlineProcessors();
 CpuSampler& cpuSampler();
 void InitCpuSampler();
 
-// Which of the ten CPU pictures (0..9) a load shows; nothing for loads above 109 (keep the current).
-std::optional<int> cpuPictureIndex(int load);
-
 } // namespace tlv

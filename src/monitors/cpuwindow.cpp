@@ -2,8 +2,8 @@
 
 #include "core/settings.h"
 #include "monitors/cpusampler.h"
-#include "monitors/skinlabel.h"
 #include "skin/skinformat.h"
+#include "skin/skinlabel.h"
 #include "skin/skinpicture.h"
 
 namespace tlv {
@@ -40,7 +40,7 @@ void TFormfucpu::TimerTimer() {
 void TFormfucpu::showLoad(int newLoad) {
     load = std::max(newLoad, 0);
     setLabelText(Labelcpu, QString::number(load) + QStringLiteral("%"));
-    const auto index = cpuPictureIndex(load);
+    const auto index = tqscpu::backgroundFor(load);
     if (index && *index != picture_ && !pictures_[static_cast<std::size_t>(*index)].empty()) {
         picture_ = *index;
         // The outline stays the one of the first picture.

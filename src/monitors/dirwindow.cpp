@@ -2,8 +2,8 @@
 
 #include "core/settings.h"
 #include "monitors/disks.h"
-#include "monitors/skinlabel.h"
 #include "skin/skinformat.h"
+#include "skin/skinlabel.h"
 #include "skin/skinpicture.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 #include "monitors/forecastjson.h"
 
-#include "core/date.h"
+#include "text/date.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,9 +2,9 @@
 
 #include "core/settings.h"
 #include "monitors/memory.h"
-#include "monitors/skinlabel.h"
 #include "skin/skindraw.h"
 #include "skin/skinformat.h"
+#include "skin/skinlabel.h"
 #include "skin/skinpicture.h"
 
 #include <QProgressBar>

@@ -4,11 +4,11 @@
 #include "core/artwork.h"
 #include "core/database.h"
 #include "core/dialogs.h"
-#include "core/listfile.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
 #include "monitors/weatherfetch.h"
 #include "monitors/weatherservice.h"
+#include "text/listfile.h"
 
 #include <QComboBox>
 #include <QLabel>

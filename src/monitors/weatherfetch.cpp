@@ -2,8 +2,8 @@
 
 #include "core/database.h"
 #include "core/httpget.h"
-#include "core/listfile.h"
 #include "monitors/forecastjson.h"
+#include "text/listfile.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "monitors/weatherpage.h"
 
-#include "core/gbk.h"
+#include "text/gbk.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 #include "monitors/weatherwindow.h"
 
 #include "core/appstate.h"
-#include "core/listfile.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
-#include "monitors/skinlabel.h"
 #include "monitors/weatherservice.h"
 #include "skin/floatingwindows.h"
 #include "skin/skindraw.h"
 #include "skin/skinformat.h"
+#include "skin/skinlabel.h"
 #include "skin/skinpicture.h"
+#include "text/listfile.h"
 
 #include <QHideEvent>
 #include <QMenu>

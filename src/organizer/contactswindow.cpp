@@ -8,6 +8,7 @@
 #include "skin/floatingwindows.h"
 #include "skin/skindraw.h"
 #include "skin/skinformat.h"
+#include "skin/skinlabel.h"
 #include "skin/skinpicture.h"
 #include "skin/textbox.h"
 
@@ -37,10 +38,7 @@ QString fromUtf8(const std::string& text) {
 } // namespace
 
 TFormfucall::TFormfucall(FloatingWindows& host, Flags flags) : TFloatingWindow(WindowKey::call, host, flags) {
-    Imagemove = new QLabel(this);
-    Imagemove->setObjectName(QStringLiteral("Imagemove"));
-    Imagemove->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Imagemove->hide();
+    Imagemove = makeHoverPicture(this);
     ngroup = new QAction(QStringLiteral("更换群组"), this);
     ngroup->setObjectName(QStringLiteral("ngroup"));
     nnext = new QAction(QStringLiteral("下一页"), this);
@@ -63,28 +61,14 @@ TFormfucall::TFormfucall(FloatingWindows& host, Flags flags) : TFloatingWindow(W
 Image TFormfucall::readSkin(const std::filesystem::path& file) {
     tqscall skin = loadSkin<tqscall>(file);
     Image background = decodePicture(skin.background.picture);
-    const Image hover = decodePicture(skin.hover.picture);
+    setHoverPicture(Imagemove, decodePicture(skin.hover.picture));
     skin_ = std::move(skin);
-    Imagemove->setPixmap(QPixmap::fromImage(transparentImage(hover)));
-    Imagemove->resize(hover.width, hover.height);
     return background;
 }
 
-QLabel* TFormfucall::newSkinLabel(const SkinLabel& style, const char* name) {
-    auto* label = new QLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(skinFont(style.font));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, skinColor(style.font.color));
-    label->setPalette(palette);
-    label->move(style.left, style.top);
-    addDragControl(label);
-    return label;
-}
-
 void TFormfucall::placeControls() {
-    Labelgroup = newSkinLabel(skin_.group, "Labelgroup");
-    Labelpage = newSkinLabel(skin_.page, "Labelpage");
+    Labelgroup = addSkinLabel(skin_.group, "Labelgroup");
+    Labelpage = addSkinLabel(skin_.page, "Labelpage");
 }
 
 void TFormfucall::ShowAllFirstPage() {

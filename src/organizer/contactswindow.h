@@ -53,7 +53,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* newSkinLabel(const SkinLabel& style, const char* name);
     void enterName(TTextBox* label);
 
     tqscall skin_;

@@ -1,7 +1,7 @@
 #include "organizer/notes.h"
 
-#include "core/listfile.h"
 #include "core/users.h"
+#include "text/listfile.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 // What the task dialog shows, as plain values, and how it maps onto a row of tabletip: the add
 // mapping writes a new row, the modify mapping an existing one, the load mapping fills the dialog.
-#include "core/date.h"
 #include "organizer/tasks.h"
+#include "text/date.h"
 
 #include <array>
 #include <string>

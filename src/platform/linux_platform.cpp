@@ -1,6 +1,6 @@
 #include "platform/linux_platform.h"
 
-#include "core/listfile.h"
+#include "text/listfile.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,7 +1,7 @@
 #include "platform/rootwallpaper.h"
 
-#include "core/listfile.h"
 #include "skin/skinpicture.h"
+#include "text/listfile.h"
 
 #include <xcb/xcb.h>
 

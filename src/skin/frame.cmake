@@ -9,6 +9,7 @@ add_library(tlv_frame STATIC
     ${CMAKE_CURRENT_LIST_DIR}/floatingwindows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinchooser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinitems.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/skinlabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinpreview.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowoutline.cpp

@@ -10,6 +10,7 @@
 #include "skin/skindraw.h"
 #include "skin/skinfailure.h"
 #include "skin/skinformat.h"
+#include "skin/skinlabel.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -172,6 +173,15 @@ void TFloatingWindow::addDragControl(QWidget* control) {
     // Right-button events reach the control itself; the menu opens when the button goes up.
     control->setContextMenuPolicy(Qt::PreventContextMenu);
     control->installEventFilter(this);
+}
+
+QLabel* TFloatingWindow::addSkinLabel(const SkinLabel& style, const char* name) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    styleSkinLabel(label, style);
+    label->move(style.left, style.top);
+    addDragControl(label);
+    return label;
 }
 
 bool TFloatingWindow::eventFilter(QObject* watched, QEvent* event) {

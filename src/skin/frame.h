@@ -18,11 +18,13 @@
 #include <string>
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace tlv {
 
 class FloatingWindows;
+struct SkinLabel;
 
 // A window's skin could not be loaded: the file as named in the settings and the reader's message.
 class SkinLoadError : public std::runtime_error {
@@ -110,6 +112,8 @@ protected:
 
     // Makes a control start drags and open the window's menu.
     void addDragControl(QWidget* control);
+    // A text of the skin in the record's font and colour at its place, dragging like the picture.
+    QLabel* addSkinLabel(const SkinLabel& style, const char* name);
     // The control whose leaving ends a drag (Imageback unless a control covers it).
     void setDragArea(QWidget* control) { dragArea_ = control; }
 

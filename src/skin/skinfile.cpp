@@ -2,7 +2,7 @@
 #include "skin/skinformat.h"
 #include "skin/skinstream.h"
 
-#include "core/gbk.h"
+#include "text/gbk.h"
 
 #include <array>
 #include <cerrno>
@@ -83,7 +83,7 @@ const SkinKindInfo& skinKindInfo(WindowKey window) {
 }
 
 std::filesystem::path skinsFolder(const std::filesystem::path& programFolder) {
-    return programFolder / std::filesystem::u8path(kSkinsFolderName);
+    return programFolder / std::filesystem::u8path(TOLVANE_SKINS_FOLDER_NAME);
 }
 
 std::optional<SkinKind> skinKindFromExtension(std::string_view extension) {

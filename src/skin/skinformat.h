@@ -47,8 +47,7 @@ const std::array<SkinKindInfo, kSkinKindCount>& skinKinds();
 const SkinKindInfo& skinKindInfo(SkinKind kind);
 const SkinKindInfo& skinKindInfo(WindowKey window);
 
-// The skins folder inside the program folder.
-inline constexpr std::string_view kSkinsFolderName = "皮肤";
+// The skins folder inside the program folder (its name comes from the build).
 std::filesystem::path skinsFolder(const std::filesystem::path& programFolder);
 // By file extension (with or without the dot, any case); nothing for other files.
 std::optional<SkinKind> skinKindFromExtension(std::string_view extension);

@@ -8,6 +8,7 @@
 #include "skin/skinobjects.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -167,6 +168,16 @@ struct tqscpu {
         v(SkinField{"author"}, authorOf(s.author));
     }
     bool operator==(const tqscpu&) const = default;
+
+    // Which background (0..9) a load in percent shows; nothing above 109 (the gauge keeps its
+    // current one).
+    static std::optional<int> backgroundFor(int load) {
+        const int n = load / 10;
+        if (n < 0) return 0;
+        if (n <= 8) return n;
+        if (n <= 10) return 9;
+        return std::nullopt;
+    }
 };
 
 // Memory gauges: physical memory, page file, virtual memory.

@@ -1,6 +1,6 @@
 #include "skin/skinstream.h"
 
-#include "core/gbk.h"
+#include "text/gbk.h"
 
 namespace tlv::skinstream {
 namespace {

@@ -99,7 +99,7 @@ void weatherPreview(Scene& scene, const tqswea& w) {
 
 void cpuPreview(Scene& scene, const tqscpu& c, const PreviewState& state) {
     const int step = std::clamp(state.cpuStep, 0, 10);
-    background(scene, c.backgrounds[static_cast<std::size_t>(std::min(step, 9))]);
+    background(scene, c.backgrounds[static_cast<std::size_t>(*tqscpu::backgroundFor(step * 10))]);
     scene.label(c.usage, QString::number(step) + QStringLiteral("0%"));
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/artwork.h"
 #include "core/dialogs.h"
-#include "core/gbk.h"
-#include "core/listfile.h"
+#include "text/gbk.h"
+#include "text/listfile.h"
 #include "wallpaper/picturepreview.h"
 #include "wallpaper/wallpapercontrol.h"
 

@@ -1,7 +1,7 @@
 #include "wallpaper/paperpicture.h"
 
-#include "core/listfile.h"
 #include "skin/skinpicture.h"
+#include "text/listfile.h"
 
 #include <png.h>
 

@@ -1,7 +1,7 @@
 #include "windows/calendargrid.h"
 
 #include "core/clock.h"
-#include "core/date.h"
+#include "text/date.h"
 
 #include <charconv>
 #include <optional>

@@ -6,6 +6,7 @@
 #include "core/errorbox.h"
 #include "skin/skindraw.h"
 #include "skin/skinformat.h"
+#include "skin/skinlabel.h"
 #include "skin/skinpicture.h"
 #include "windows/montip.h"
 #include "windows/setmonform.h"
@@ -36,11 +37,8 @@ PixelRect rectOf(const QWidget* w) {
 } // namespace
 
 TFormfumon::TFormfumon(FloatingWindows& host, Flags flags) : TFloatingWindow(WindowKey::mon, host, flags) {
-    Imagemove = new QLabel(this);
-    Imagemove->setObjectName(QStringLiteral("Imagemove"));
-    Imagemove->hide();
     // Dragging anywhere on the grid moves the window; the picture under the mouse is only shown.
-    Imagemove->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Imagemove = makeHoverPicture(this);
     nup = new QAction(QStringLiteral("上一个月"), this);
     nup->setObjectName(QStringLiteral("nup"));
     ndown = new QAction(QStringLiteral("下一个月"), this);
@@ -63,22 +61,9 @@ TFormfumon::~TFormfumon() = default;
 Image TFormfumon::readSkin(const std::filesystem::path& file) {
     tqsmon skin = loadSkin<tqsmon>(file);
     Image background = decodePicture(skin.background.picture);
-    const Image hover = decodePicture(skin.hover.picture);
+    setHoverPicture(Imagemove, decodePicture(skin.hover.picture));
     skin_ = std::move(skin);
-    Imagemove->setPixmap(QPixmap::fromImage(transparentImage(hover)));
-    Imagemove->resize(hover.width, hover.height);
     return background;
-}
-
-QLabel* TFormfumon::newLabel(const SkinLabel& style, const char* name) {
-    auto* label = new QLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(skinFont(style.font));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, skinColor(style.font.color));
-    label->setPalette(palette);
-    addDragControl(label);
-    return label;
 }
 
 void TFormfumon::placeControls() {
@@ -97,12 +82,12 @@ void TFormfumon::placeControls() {
 }
 
 void TFormfumon::buildGrid() {
-    Labelyear = newLabel(skin_.year, "Labelyear");
+    Labelyear = addSkinLabel(skin_.year, "Labelyear");
     Labelyear->move(skin_.year.left, skin_.year.top);
-    Labelmonth = newLabel(skin_.month, "Labelmonth");
+    Labelmonth = addSkinLabel(skin_.month, "Labelmonth");
     Labelmonth->move(skin_.month.left, skin_.month.top);
     for (int c = 0; c < kCalendarColumns; ++c) {
-        QLabel* label = newLabel(skin_.weekdayFont, "weekday");
+        QLabel* label = addSkinLabel(skin_.weekdayFont, "weekday");
         label->setText(QString::fromUtf8(kWeekdayTexts[static_cast<std::size_t>(c)]));
         label->adjustSize();
         const PixelPoint at = weekdayLabelAt(metrics_, c);
@@ -112,13 +97,13 @@ void TFormfumon::buildGrid() {
     for (int r = 0; r < kCalendarRows; ++r) {
         for (int c = 0; c < kCalendarColumns; ++c) {
             const auto i = static_cast<std::size_t>(r * kCalendarColumns + c);
-            QLabel* number = newLabel(skin_.numberFont, "number");
+            QLabel* number = addSkinLabel(skin_.numberFont, "number");
             number->setAlignment(Qt::AlignCenter);
             number->setFixedSize(metrics_.numberWidth, metrics_.numberHeight);
             const PixelPoint numberAt = numberLabelAt(metrics_, r, c);
             number->move(numberAt.x, numberAt.y);
             numberLabels[i] = number;
-            QLabel* lunar = newLabel(skin_.lunarFont, "lunar");
+            QLabel* lunar = addSkinLabel(skin_.lunarFont, "lunar");
             const PixelPoint lunarAt = lunarLabelAt(metrics_, r, c);
             lunar->move(lunarAt.x, lunarAt.y);
             lunarLabels[i] = lunar;

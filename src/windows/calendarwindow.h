@@ -53,7 +53,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* newLabel(const SkinLabel& style, const char* name);
     void buildGrid();
     void navigate(YearMonth month);
 

@@ -1,7 +1,7 @@
 #include "windows/lifetips.h"
 
-#include "core/gbk.h"
-#include "core/listfile.h"
+#include "text/gbk.h"
+#include "text/listfile.h"
 
 #include <random>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 // The five texts of the tray date tip, and the time since the machine started.
-#include "core/date.h"
+#include "text/date.h"
 
 #include <cstdint>
 #include <string>

@@ -5,9 +5,9 @@
 #include "calendar/festivals.h"
 #endif
 #include "core/appstate.h"
-#include "core/listfile.h"
 #include "core/settings.h"
 #include "support/form_harness.h"
+#include "text/listfile.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "calendar/remindcommand.h"
 #include "core/database.h"
-#include "core/listfile.h"
 #include "core/users.h"
 #include "support/program_folder.h"
+#include "text/listfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/date.h"
+#include "text/date.h"
 
 #include <gtest/gtest.h>
 

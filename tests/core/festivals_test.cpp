@@ -1,6 +1,6 @@
-#include "core/gbk.h"
-#include "core/listfile.h"
 #include "support/program_folder.h"
+#include "text/gbk.h"
+#include "text/listfile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/gbk.h"
-#include "core/listfile.h"
+#include "text/gbk.h"
+#include "text/listfile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

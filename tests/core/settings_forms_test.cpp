@@ -2,10 +2,8 @@
 #include "core/appstate.h"
 #include "core/clock.h"
 #include "core/coreservices.h"
-#include "core/date.h"
 #include "core/dialogs.h"
 #include "core/eyeform.h"
-#include "core/listfile.h"
 #include "core/settingsform.h"
 #include "core/tdm.h"
 #include "core/updateform.h"
@@ -14,6 +12,8 @@
 #include "core/versionrecord.h"
 #include "fake_window_host.h"
 #include "support/form_harness.h"
+#include "text/date.h"
+#include "text/listfile.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "core/date.h"
 #include "core/httpget.h"
-#include "core/listfile.h"
 #include "core/updatecheck.h"
 #include "core/versionrecord.h"
 #include "support/program_folder.h"
+#include "text/date.h"
+#include "text/listfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/listfile.h"
 #include "core/users.h"
 #include "support/program_folder.h"
+#include "text/listfile.h"
 
 #include <chrono>
 #include <fstream>

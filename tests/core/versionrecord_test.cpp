@@ -1,8 +1,8 @@
-#include "core/date.h"
-#include "core/gbk.h"
-#include "core/listfile.h"
 #include "core/versionrecord.h"
 #include "support/program_folder.h"
+#include "text/date.h"
+#include "text/gbk.h"
+#include "text/listfile.h"
 
 #include <gtest/gtest.h>
 

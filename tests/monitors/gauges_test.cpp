@@ -2,6 +2,7 @@
 #include "monitors/cpusampler.h"
 #include "monitors/disks.h"
 #include "monitors/memory.h"
+#include "skin/skinkinds.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST(CpuPicture, LoadsChooseTheirPicture) {
                                  {109, 9},
                                  {110, std::nullopt},
                                  {-5, 0}})
-        EXPECT_EQ(cpuPictureIndex(load), picture) << load;
+        EXPECT_EQ(tqscpu::backgroundFor(load), picture) << load;
 }
 
 TEST(Memory, TextsUseTruncatedMegabytes) {

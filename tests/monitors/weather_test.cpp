@@ -1,8 +1,8 @@
 // The weather page cut on its GBK bytes, and the forecast service's reply turned into the same days.
-#include "core/gbk.h"
-#include "core/listfile.h"
 #include "monitors/forecastjson.h"
 #include "monitors/weatherpage.h"
+#include "text/gbk.h"
+#include "text/listfile.h"
 
 #include <gtest/gtest.h>
 

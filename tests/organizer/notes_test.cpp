@@ -1,7 +1,7 @@
 // The note file and where the notes window puts each note.
-#include "core/gbk.h"
-#include "core/listfile.h"
 #include "organizer/notes.h"
+#include "text/gbk.h"
+#include "text/listfile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "skin/skinformat.h"
 #include "streambuilder.h"
 
-#include "core/gbk.h"
+#include "text/gbk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The picture manager and the interval dialog driven through their handlers, over a real list file.
 #include "core/appstate.h"
-#include "core/listfile.h"
 #include "core/settings.h"
 #include "core/tdm.h"
 #include "support/form_harness.h"
+#include "text/listfile.h"
 #include "wallpaper/paperform.h"
 #include "wallpaper/picturepreview.h"
 #include "wallpaper/setpaperform.h"

@@ -1,7 +1,7 @@
 // The wallpaper rotation over real list files and pictures in a temporary folder, with the desktop
 // replaced by a recorder.
-#include "core/listfile.h"
 #include "skin/skinpicture.h"
+#include "text/listfile.h"
 #include "wallpaper/paperpicture.h"
 #include "wallpaper/rotation.h"
 

@@ -5,12 +5,12 @@
 #endif
 #include "core/appstate.h"
 #include "core/clock.h"
-#include "core/listfile.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
 #include "skin/floatingwindows.h"
 #include "skin/textbox.h"
 #include "support/form_harness.h"
+#include "text/listfile.h"
 #include "windows/calendaritems.h"
 #include "windows/calendarwindow.h"
 #include "windows/infobar.h"

@@ -1,5 +1,5 @@
 // The tray date tip's texts and the life tips file's lines.
-#include "core/gbk.h"
+#include "text/gbk.h"
 #include "windows/lifetips.h"
 #include "windows/traytiptexts.h"
 

@@ -3,8 +3,8 @@
 // With COLUMN (from 1) each line is split at tabs and only that field is written, so one source
 // table can feed parallel list files. Any line that is empty, lacks the column or holds a
 // character GBK cannot encode stops the build rather than ship a damaged list.
-#include "core/gbk.h"
-#include "core/listfile.h"
+#include "text/gbk.h"
+#include "text/listfile.h"
 
 #include <charconv>
 #include <cstdio>

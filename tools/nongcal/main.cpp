@@ -2,7 +2,7 @@
 // "YYYY-MM-DD,packed,fulltext,shorttext,numtext" with the lunar engine's values.
 #include "calendar/lunar.h"
 #include "calendar/lunartext.h"
-#include "core/date.h"
+#include "text/date.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,9 +1,9 @@
 // updatedat OUTPUT VERSION DATE
 // Writes a version record: update.dat for the program folder (the installed version) or a host's
 // file for tests and the web site. DATE is yyyy-M-d; the version text is cut to 23 GBK bytes.
-#include "core/date.h"
-#include "core/listfile.h"
 #include "core/versionrecord.h"
+#include "text/date.h"
+#include "text/listfile.h"
 
 #include <cstdio>
 #include <exception>

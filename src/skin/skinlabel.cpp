@@ -1,4 +1,4 @@
-#include "monitors/skinlabel.h"
+#include "skin/skinlabel.h"
 
 #include "skin/skindraw.h"
 
@@ -19,11 +19,15 @@ QLabel* makeSkinLabel(QWidget* parent, const char* name, const QString& text) {
     return label;
 }
 
-void applyLabelStyle(QLabel* label, const SkinLabel& style) {
+void styleSkinLabel(QLabel* label, const SkinLabel& style) {
     label->setFont(skinFont(style.font));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, skinColor(style.font.color));
     label->setPalette(palette);
+}
+
+void applyLabelStyle(QLabel* label, const SkinLabel& style) {
+    styleSkinLabel(label, style);
     label->move(style.left, style.top);
     label->setProperty(kFixedBox, QRect());
     label->adjustSize();
@@ -53,6 +57,19 @@ void setLabelText(QLabel* label, const QString& text) {
         fitBox(label);
     else
         label->adjustSize();
+}
+
+QLabel* makeHoverPicture(QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QStringLiteral("Imagemove"));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->hide();
+    return picture;
+}
+
+void setHoverPicture(QLabel* hoverPicture, const Image& picture) {
+    hoverPicture->setPixmap(QPixmap::fromImage(transparentImage(picture)));
+    hoverPicture->resize(picture.width, picture.height);
 }
 
 } // namespace tlv

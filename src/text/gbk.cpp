@@ -1,4 +1,4 @@
-#include "core/gbk.h"
+#include "text/gbk.h"
 
 #include <cerrno>
 #include <iconv.h>

@@ -1,6 +1,6 @@
-#include "core/listfile.h"
+#include "text/listfile.h"
 
-#include "core/gbk.h"
+#include "text/gbk.h"
 
 #include <cerrno>
 #include <csignal>
