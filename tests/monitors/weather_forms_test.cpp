@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <array>
 #include <fstream>
 
 using namespace tlv;
@@ -132,6 +133,30 @@ private slots:
         window->ShowWeather();
         for (const TFormfuwea::DayControls& day : window->days) QVERIFY(!day.picture->picture().isNull());
         setAppPath(app);
+    }
+
+    // A code from a page names no file of ours, or its file is damaged: that day shows no picture.
+    void missingOrDamagedPicturesLeaveTheirDayWithoutOne() {
+        for (const char* size : {"weab", "weas"}) {
+            std::ofstream(sharedpath() / size / "02.bmp", std::ios::binary | std::ios::trunc) << "BM junk";
+            fs::remove(sharedpath() / size / "03.bmp");
+        }
+        const std::array<std::string, 5> codes{"01", "02", "03", "../../data/table", ""};
+        h->windows.registerKind(WindowKey::wea, [this](FloatingWindows& host, TFloatingWindow::Flags flags) {
+            return std::make_unique<TFormfuwea>(host, flags, *service);
+        });
+        h->login("isfuweashow = 1", "viewer");
+        h->showUserWindows();
+        auto* window = qobject_cast<TFormfuwea*>(h->windows.window(WindowKey::wea));
+        QVERIFY(window);
+        service->stop();
+        for (std::size_t d = 0; d < codes.size(); ++d) service->weadays[d].pic = codes[d];
+        window->ShowWeather();
+        QVERIFY(!window->days[0].picture->picture().isNull());
+        for (std::size_t d = 1; d < codes.size(); ++d) {
+            QVERIFY2(window->days[d].picture->picture().isNull(), codes[d].c_str());
+            QVERIFY(!window->days[d].picture->isVisible());
+        }
     }
 
     void aChangedSourceFetchesAtOnceWhileTheWindowIsShown() {
