@@ -35,7 +35,10 @@ fi
 "$build/make_seeds" "$build/seeds"
 
 # New inputs go to the first folder only; the seed folders are read, never written.
-common=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=30 -print_final_stats=1)
+# A finding exits with 1 (libFuzzer's own code for it, 77, is ctest's code for a skipped test) and
+# is written to the build folder, not wherever the run started.
+common=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 -error_exitcode=1
+    -timeout_exitcode=1 -artifact_prefix="$build/")
 while read -r target seeds; do
     [ -n "$target" ] || continue
     if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " == *" $target "* ]]; then continue; fi
