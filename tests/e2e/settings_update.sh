@@ -80,8 +80,13 @@ open_settings() {
 settings=$(open_settings)
 sleep 0.5
 e2e_shot settings-personal
-# Places inside the dialog (its own coordinates, with the fonts of lib.sh's desktop).
-cpu_up="108 209" half_hour="119 86" apply="248 401" ok="334 401" users_tab="119 25" program_tab="191 25" run_box="41 85"
+# Places inside the dialog (its own coordinates, with the fonts of lib.sh's desktop); the buttons
+# sit on its bottom row, wherever the tabs above end.
+height=$(xwininfo -id "$settings" | awk '/^ *Height:/ { print $NF }')
+echo "settings dialog height $height" >&2
+buttons_y=$((height - 22))
+cpu_up="108 209" half_hour="119 86" apply="248 $buttons_y" ok="334 $buttons_y" users_tab="119 25" program_tab="191 25"
+run_box="41 85"
 
 # CPU every 1.2 s (two clicks on the up arrow), chime every half hour, then "应用".
 e2e_click_in "$settings" $cpu_up
