@@ -34,12 +34,14 @@ lintian --fail-on error --no-tag-display-limit "$deb" >"$E2E_TMP/lintian.log" 2>
 "$root/usr/bin/tolvane" --version | grep -q "^tolvane " || e2e_fail "tolvane --version"
 
 # People of the machine: root runs each as a user id of its own; anyone else runs as themselves
-# (the second person then differs only by home) and makes the root unwritable instead.
+# (the second person then differs only by home) and makes the root unwritable instead. Each is
+# started in its own background shell, which exec makes the program itself, so signals reach it.
 if [ "$(id -u)" = 0 ]; then
+    chmod a+rx "$E2E_TMP" # mktemp's folder is root's own: the people must reach the install in it
     as_person() { # UID HOME command...
         local uid=$1 home=$2
         shift 2
-        setpriv --reuid="$uid" --regid="$uid" --clear-groups env HOME="$home" XDG_DATA_HOME= \
+        exec setpriv --reuid="$uid" --regid="$uid" --clear-groups env HOME="$home" XDG_DATA_HOME= \
             XDG_RUNTIME_DIR="$home/run" "$@"
     }
 else
@@ -47,7 +49,7 @@ else
     as_person() {
         local home=$2
         shift 2
-        env HOME="$home" XDG_DATA_HOME= XDG_RUNTIME_DIR="$home/run" "$@"
+        exec env HOME="$home" XDG_DATA_HOME= XDG_RUNTIME_DIR="$home/run" "$@"
     }
 fi
 person_home() { # UID NAME
@@ -63,6 +65,11 @@ start_installed() { # UID HOME
     E2E_PIDS+=("$E2E_TOLVANE")
 }
 listing() { find "$root" -printf '%p %s %T@\n' | sort; }
+wait_installed_window() { # TITLE: the program's own output tells why a window never came
+    e2e_wait_for 30 sh -c "xdotool search --onlyvisible --name '^$1\$' | grep -q ." ||
+        e2e_fail "window \"$1\" did not appear: $(cat "$E2E_TMP/tolvane.log")"
+    e2e_window "$1"
+}
 
 before=$(listing)
 ann=$(person_home 64101 ann)
@@ -70,7 +77,7 @@ data="$ann/.local/share/tolvane"
 
 # First start: the data folder is seeded and the login dialog asks for a first user.
 start_installed 64101 "$ann"
-login=$(e2e_wait_window "欢迎使用Tolvane" 15)
+login=$(wait_installed_window "欢迎使用Tolvane")
 [ -f "$data/data/table.db" ] || e2e_fail "the data folder was not seeded"
 [ "$(stat -c %a "$data")" = 700 ] || e2e_fail "the data folder is open to others"
 ls "$data/皮肤/"*.qsclock >/dev/null 2>&1 || e2e_fail "the skins were not copied"
@@ -91,7 +98,7 @@ e2e_wait_exit 0
 # Second start: automatic login, and the clock the user asked for comes with the shipped skin.
 sqlite3 "$data/data/table.db" "update tableuser set isfuclockshow = 1"
 start_installed 64101 "$ann"
-clock=$(e2e_wait_window "时钟" 15)
+clock=$(wait_installed_window "时钟")
 [ -z "$(e2e_window "欢迎使用Tolvane")" ] || e2e_fail "the second start did not find the user"
 e2e_shot installed-clock
 kill -TERM "$E2E_TOLVANE"
@@ -101,7 +108,7 @@ e2e_wait_exit 0
 # A second person of the machine starts with no users, in a data folder of their own.
 bob=$(person_home 64102 bob)
 start_installed 64102 "$bob"
-e2e_wait_window "欢迎使用Tolvane" 15 >/dev/null
+wait_installed_window "欢迎使用Tolvane" >/dev/null
 kill -TERM "$E2E_TOLVANE"
 e2e_wait_exit 0
 [ -f "$bob/.local/share/tolvane/data/table.db" ] || e2e_fail "the second person's data folder was not seeded"
