@@ -75,9 +75,9 @@ void limitCharacters(QLineEdit* edit, int characters) {
     });
 }
 
-void makeFixedDialog(QWidget* dialog) {
+void makeFixedDialog(QWidget* dialog, Qt::WindowFlags extra) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint | extra);
     dialog->setFixedSize(dialog->size());
     offerCloseOnly(dialog);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers every dialog of the program shares.
 #include <QString>
+#include <qnamespace.h>
 
 #include <functional>
 
@@ -21,8 +22,9 @@ QString askPassword(QWidget* parent, const QString& title, const QString& prompt
 void limitCharacters(QLineEdit* edit, int characters);
 // Runs a message box; its title bar offers a close box only, as the fixed dialogs' do.
 int execMessageBox(QMessageBox& box);
-// Fixed size, title bar with a close box only, centred on the screen.
-void makeFixedDialog(QWidget* dialog);
+// Fixed size, title bar with a close box only, centred on the screen. Further window flags (staying
+// on top) go in `extra`: set later, they would make the native window anew without its hints.
+void makeFixedDialog(QWidget* dialog, Qt::WindowFlags extra = {});
 void centreOnScreen(QWidget* window);
 
 // Tests answer message boxes without showing them: the hook gets each text and returns the answer

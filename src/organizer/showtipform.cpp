@@ -1,7 +1,6 @@
 #include "organizer/showtipform.h"
 
 #include "core/dialogs.h"
-#include "platform/windowing.h"
 #include "skin/textbox.h"
 
 #include <QLinearGradient>
@@ -31,11 +30,7 @@ TFormshowtip::TFormshowtip(const QString& memo, QWidget* parent) : QDialog(paren
     Button1->setGeometry(104, 102, 129, 38);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 
-    makeFixedDialog(this);
-    // Changing a flag makes the native window anew, without the hints that leave only the close
-    // box: they are given again to the new one.
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    offerCloseOnly(this);
+    makeFixedDialog(this, Qt::WindowStaysOnTopHint);
     centreOnScreen(this);
 }
 
