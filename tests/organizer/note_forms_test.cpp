@@ -94,6 +94,15 @@ private slots:
         QCOMPARE(window()->Timer1.interval(), 5000);
     }
 
+    // What the settings dialog's "应用" does: a shown window's refresh follows the new interval.
+    void aShownWindowFollowsAChangedInterval() {
+        h->click("nnoteshow");
+        curuser.notesec = 7;
+        h->windows.applyTimerIntervals();
+        QCOMPARE(window()->Timer1.interval(), 7000);
+        QVERIFY(window()->Timer1.isActive());
+    }
+
     void theMenuActsOnTheNoteUnderTheMouse() {
         h->click("nnoteshow");
         QEvent enter(QEvent::Enter);
