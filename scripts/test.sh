@@ -12,3 +12,11 @@ cmake --build build -j"$(nproc)"
 cd build
 ctest --output-on-failure -j2 --timeout 600
 
+# The logic tests once more under AddressSanitizer and UndefinedBehaviorSanitizer (about 7 minutes
+# on two cores), with the shipped files some of them read.
+cd ..
+cmake -S . -B build-sanitize -DTOLVANE_SANITIZE=ON -DTOLVANE_WERROR=ON -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=OFF
+cmake --build build-sanitize -j"$(nproc)" --target logic_tests tolvane_database tolvane_festivals \
+    tolvane_chime_and_version tolvane_life_tips weather_pictures default_skins
+cd build-sanitize
+ctest --output-on-failure -j2 --timeout 600 -L logic
