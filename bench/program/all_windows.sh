@@ -43,9 +43,10 @@ make_folder() {
     done
 }
 
-mapped_windows() { xdotool search --onlyvisible --name "$titles" 2>/dev/null | wc -l; }
-
-# 1. Start-up to the last window mapped.
+# 1. Start-up to the last window mapped. mapwait listens to the X server for the maps, so the
+#    measurement adds no process of its own while the program starts.
+mapwait=$(mktemp /tmp/tolvane-mapwait.XXXXXX)
+cc -O2 -o "$mapwait" "$here/bench/program/mapwait.c" -lxcb
 (
     source "$here/tests/e2e/lib.sh"
     e2e_setup
@@ -53,16 +54,13 @@ mapped_windows() { xdotool search --onlyvisible --name "$titles" 2>/dev/null | w
     make_folder "$E2E_APP"
     times=()
     for ((run = 0; run < startup_runs; run++)); do
+        "$mapwait" 11 "$titles" 30 >"$E2E_TMP/mapped" 2>"$E2E_TMP/mapwait.log" &
+        waiter=$!
+        e2e_wait_for 10 grep -q ready "$E2E_TMP/mapwait.log" || e2e_fail "mapwait did not start"
         start=$(date +%s%N)
         e2e_start_tolvane
-        until [ "$(mapped_windows)" -ge 11 ]; do
-            sleep 0.01
-            kill -0 "$E2E_TOLVANE" 2>/dev/null || e2e_fail "tolvane ended: $(cat "$E2E_TMP/tolvane.log")"
-            [ $((($(date +%s%N) - start) / 1000000000)) -lt 30 ] ||
-                e2e_fail "only $(mapped_windows) of 11 windows after 30 s"
-        done
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000000)))
+        wait "$waiter" || e2e_fail "$(cat "$E2E_TMP/mapwait.log") $(cat "$E2E_TMP/tolvane.log")"
+        times+=($((($(cat "$E2E_TMP/mapped") - start) / 1000000)))
         if [ "$run" = 0 ]; then
             sleep 2
             import -window root "$shot"
@@ -74,6 +72,7 @@ mapped_windows() { xdotool search --onlyvisible --name "$titles" 2>/dev/null | w
     sorted=($(printf '%s\n' "${times[@]}" | sort -n))
     echo "start-up median ${sorted[$((startup_runs / 2))]} ms over $startup_runs runs (screenshot: $shot)"
 )
+rm -f "$mapwait"
 
 # 2. Idle cost against conky.
 app=$(mktemp -d /tmp/tolvane-all.XXXXXX)
