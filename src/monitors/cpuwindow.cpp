@@ -16,7 +16,7 @@ Image TFormfucpu::readSkin(const std::filesystem::path& file) {
     tqscpu skin = loadSkin<tqscpu>(file);
     std::array<Image, 10> pictures;
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        pictures[i] = decodePicture(skin.backgrounds[i].picture);
+        pictures[i] = takePicture(skin.backgrounds[i].picture);
     skin_ = std::move(skin);
     pictures_ = std::move(pictures);
     picture_ = 0;

@@ -25,7 +25,7 @@ TFormfudir::TFormfudir(FloatingWindows& host, Flags flags) : TFloatingWindow(Win
 
 Image TFormfudir::readSkin(const std::filesystem::path& file) {
     tqsdir skin = loadSkin<tqsdir>(file);
-    Image background = decodePicture(skin.background.picture);
+    Image background = takePicture(skin.background.picture);
     skin_ = std::move(skin);
     return background;
 }

@@ -50,7 +50,7 @@ TFormfuram::TFormfuram(FloatingWindows& host, Flags flags) : TFloatingWindow(Win
 
 Image TFormfuram::readSkin(const std::filesystem::path& file) {
     tqsram skin = loadSkin<tqsram>(file);
-    Image background = decodePicture(skin.background.picture);
+    Image background = takePicture(skin.background.picture);
     skin_ = std::move(skin);
     return background;
 }

@@ -107,7 +107,7 @@ void TFormfuwea::hideEvent(QHideEvent* event) {
 
 Image TFormfuwea::readSkin(const std::filesystem::path& file) {
     tqswea skin = loadSkin<tqswea>(file);
-    Image background = decodePicture(skin.background.picture);
+    Image background = takePicture(skin.background.picture);
     skin_ = std::move(skin);
     return background;
 }

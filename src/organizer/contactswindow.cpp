@@ -60,8 +60,8 @@ TFormfucall::TFormfucall(FloatingWindows& host, Flags flags) : TFloatingWindow(W
 
 Image TFormfucall::readSkin(const std::filesystem::path& file) {
     tqscall skin = loadSkin<tqscall>(file);
-    Image background = decodePicture(skin.background.picture);
-    setHoverPicture(Imagemove, decodePicture(skin.hover.picture));
+    Image background = takePicture(skin.background.picture);
+    setHoverPicture(Imagemove, takePicture(skin.hover.picture));
     skin_ = std::move(skin);
     return background;
 }

@@ -37,7 +37,7 @@ TFormfunote::TFormfunote(FloatingWindows& host, Flags flags) : TFloatingWindow(W
 
 Image TFormfunote::readSkin(const std::filesystem::path& file) {
     tqsnote skin = loadSkin<tqsnote>(file);
-    Image picture = decodePicture(skin.background.picture);
+    Image picture = takePicture(skin.background.picture);
     skin_ = std::move(skin);
     return picture;
 }

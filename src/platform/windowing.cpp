@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tlv {
@@ -26,12 +27,22 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// An atom stays the same while the server runs, so each is asked for once (a round trip), not
+// again by every window shown at start-up.
 xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
+    static xcb_connection_t* askedOf = nullptr;
+    static std::unordered_map<std::string, xcb_atom_t> known;
+    if (c != askedOf) {
+        known.clear();
+        askedOf = c;
+    }
+    if (const auto found = known.find(name); found != known.end()) return found->second;
     const auto cookie = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
     if (!reply) return XCB_ATOM_NONE;
     const xcb_atom_t atom = reply->atom;
     free(reply);
+    if (atom != XCB_ATOM_NONE) known.emplace(name, atom);
     return atom;
 }
 

@@ -14,4 +14,10 @@ Image decodePicture(const SkinPicture& picture, long long maxPixels) {
                        "\"");
 }
 
+Image takePicture(SkinPicture& picture) {
+    Image image = decodePicture(picture);
+    picture = {};
+    return image;
+}
+
 } // namespace tlv

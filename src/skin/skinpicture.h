@@ -25,6 +25,9 @@ inline constexpr int kMaxSkinPictureSide = 4096;
 // An empty picture gives an empty image. The class name decides the decoder (any case). Pictures
 // with a side over kMaxSkinPictureSide are refused before any pixel memory is taken.
 Image decodePicture(const SkinPicture& picture, long long maxPixels = kMaxPicturePixels);
+// The same, then lets go of the file bytes: a window keeps its skin's places and fonts while it
+// lives, but each picture only as the pixels it was decoded to.
+Image takePicture(SkinPicture& picture);
 
 // BMP files of 1, 4, 8 (palette), 16, 24 and 32 bits, bottom-up or top-down, uncompressed or
 // with bit-field masks.

@@ -77,7 +77,7 @@ TFormfupaper::TFormfupaper(FloatingWindows& host, Flags flags, WallpaperControl&
 
 Image TFormfupaper::readSkin(const std::filesystem::path& file) {
     tqspaper skin = loadSkin<tqspaper>(file);
-    Image background = decodePicture(skin.background.picture);
+    Image background = takePicture(skin.background.picture);
     skin_ = std::move(skin);
     return background;
 }
@@ -90,8 +90,8 @@ void TFormfupaper::placeControls() {
     place(Image2, skin_.afterNextFrame);
     Image1->clear();
     Image2->clear();
-    auto button = [](TPictureButton* b, const SkinImage& normal, const SkinImage& hover) {
-        b->setPictures(decodePicture(normal.picture), decodePicture(hover.picture));
+    auto button = [](TPictureButton* b, SkinImage& normal, SkinImage& hover) {
+        b->setPictures(takePicture(normal.picture), takePicture(hover.picture));
         b->move(normal.left + kShift, normal.top + kShift);
         b->raise();
     };

@@ -60,8 +60,8 @@ TFormfumon::~TFormfumon() = default;
 
 Image TFormfumon::readSkin(const std::filesystem::path& file) {
     tqsmon skin = loadSkin<tqsmon>(file);
-    Image background = decodePicture(skin.background.picture);
-    setHoverPicture(Imagemove, decodePicture(skin.hover.picture));
+    Image background = takePicture(skin.background.picture);
+    setHoverPicture(Imagemove, takePicture(skin.hover.picture));
     skin_ = std::move(skin);
     return background;
 }

@@ -49,7 +49,7 @@ TFormfuclock::TFormfuclock(FloatingWindows& host, Flags flags)
 
 Image TFormfuclock::readSkin(const std::filesystem::path& file) {
     tqsclock skin = loadSkin<tqsclock>(file);
-    Image dial = decodePicture(skin.background.picture);
+    Image dial = takePicture(skin.background.picture);
     skin_ = std::move(skin);
     return dial;
 }

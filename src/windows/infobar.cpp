@@ -18,7 +18,7 @@ TFormfuinfo::TFormfuinfo(FloatingWindows& host, Flags flags)
 
 Image TFormfuinfo::readSkin(const std::filesystem::path& file) {
     tqsinfo skin = loadSkin<tqsinfo>(file);
-    Image background = decodePicture(skin.background.picture);
+    Image background = takePicture(skin.background.picture);
     skin_ = std::move(skin);
     return background;
 }

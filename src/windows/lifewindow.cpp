@@ -22,7 +22,7 @@ TFormfulife::TFormfulife(FloatingWindows& host, Flags flags) : TFloatingWindow(W
 
 Image TFormfulife::readSkin(const std::filesystem::path& file) {
     tqslife skin = loadSkin<tqslife>(file);
-    Image picture = decodePicture(skin.background.picture);
+    Image picture = takePicture(skin.background.picture);
     skin_ = std::move(skin);
     return picture;
 }

@@ -78,7 +78,7 @@ void TFormicon::LoadSkin() {
     Image picture;
     try {
         skin = loadSkin<tqsicon>(file);
-        picture = decodePicture(skin.background.picture);
+        picture = takePicture(skin.background.picture);
     } catch (const std::exception& error) {
         throw SkinLoadError(file, error.what());
     }

@@ -19,6 +19,8 @@ namespace skingen {
 inline const QColor kKey(255, 0, 255);
 
 inline constexpr const char* kSans = "Noto Sans CJK SC";
+// Drawn into pictures only. Labels keep to kSans: every further face a window shows maps and
+// parses one more CJK font file, about 3 MB of the program's memory.
 inline constexpr const char* kHei = "WenQuanYi Micro Hei";
 
 // Paints on a transparent canvas with antialiasing. finish() makes the outer edge crisp: what is

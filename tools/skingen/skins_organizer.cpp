@@ -233,8 +233,7 @@ tqsnote elegantNotes() {
 }
 
 tqsnote stickyNotes() {
-    auto note =
-        textGrid<tqsnote>(1, 5, 22, 40, 166, 26, 0, 4, label(0, 0, 13, QColor(90, 70, 20), false, kHei));
+    auto note = textGrid<tqsnote>(1, 5, 22, 40, 166, 26, 0, 4, label(0, 0, 13, QColor(90, 70, 20)));
     const int w = 210, h = 210;
     Canvas cv(w, h);
     QPainter& p = cv.p();

@@ -280,8 +280,8 @@ tqsmon flyingHeroesCalendar() {
 tqsmon inkWashCalendar() {
     tqsmon m;
     const QColor ink(44, 44, 48);
-    m.month = label(22, 14, 26, ink, true, kHei);
-    m.year = label(76, 28, 13, QColor(110, 104, 96), false, kHei);
+    m.month = label(22, 14, 26, ink, true);
+    m.year = label(76, 28, 13, QColor(110, 104, 96));
     m.weekdayFont = label(0, 0, 12, QColor(150, 40, 36), true);
     m.numberFont = label(0, 0, 13, ink);
     m.lunarFont = label(0, 0, 10, QColor(130, 120, 108));
