@@ -3,9 +3,11 @@
 #include "app/commandline.h"
 #include "app/subsystems.h"
 #include "core/appcontext.h"
+#include "core/appstate.h"
 #include "core/artwork.h"
 #include "core/chineseui.h"
 #include "core/errorbox.h"
+#include "core/httpget.h"
 #include "core/tdm.h"
 #include "platform/linux_platform.h"
 #include "platform/windowing.h"
@@ -15,6 +17,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    tlv::setHttpHelper(tlv::findHttpHelper(tlv::programFolder()));
     // Options run without a display and end the program.
     if (auto code = tlv::runCommandLine(tlv::tolvaneCommandLine(), argc, argv, std::cout, std::cerr))
         return *code;

@@ -10,9 +10,11 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -145,18 +147,35 @@ TEST_F(UpdateCheck, TheHostComesFromTheEnvironmentWhenItNamesAHost) {
     }
 }
 
-TEST(HttpGet, ReturnsTheBodyOfASuccessfulReply) {
+// Downloads run the helper of the built program folder.
+class HttpGetTest : public ::testing::Test {
+protected:
+    void SetUp() override { setHttpHelper(findHttpHelper(test::distFolder())); }
+    void TearDown() override { setHttpHelper({}); }
+};
+
+// The failure's text as the helper gave it.
+std::string failureOf(const std::string& url, const HttpLimits& limits = {}) {
+    try {
+        HttpGet(url, limits);
+    } catch (const HttpError& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+TEST_F(HttpGetTest, ReturnsTheBodyOfASuccessfulReply) {
     const std::string record = EncodeVersionRecord({"v3", day(2026, 12, 12)});
     OneReplyServer server(ok(record));
     EXPECT_EQ(HttpGet(server.url("/table/update.dat")), record);
     EXPECT_EQ(server.request().rfind("GET /table/update.dat HTTP/1.1\r\n", 0), 0u) << server.request();
 }
 
-TEST(HttpGet, ErrorStatusTooLargeAndRefusedAreFailures) {
+TEST_F(HttpGetTest, ErrorStatusTooLargeAndRefusedAreFailures) {
     {
         OneReplyServer server(
             "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
-        EXPECT_THROW(HttpGet(server.url("/x")), HttpError);
+        EXPECT_NE(failureOf(server.url("/x")).find("404"), std::string::npos) << "the helper's reason";
     }
     {
         OneReplyServer server(ok(std::string(2000, 'x')));
@@ -175,7 +194,7 @@ TEST(HttpGet, ErrorStatusTooLargeAndRefusedAreFailures) {
     EXPECT_THROW(HttpGet("file:///etc/passwd"), HttpError) << "only http and https";
 }
 
-TEST(HttpGet, AStopRequestEndsTheTransfer) {
+TEST_F(HttpGetTest, AStopRequestEndsTheTransfer) {
     OneReplyServer server("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part of it", true);
     std::stop_source stop;
     std::thread stopper([&] {
@@ -184,4 +203,46 @@ TEST(HttpGet, AStopRequestEndsTheTransfer) {
     });
     EXPECT_THROW(HttpGet(server.url("/x"), {}, stop.get_token()), HttpError);
     stopper.join();
+}
+
+TEST(HttpGet, AMissingHelperOrBadLimitsAreFailures) {
+    setHttpHelper({});
+    EXPECT_NE(failureOf("http://127.0.0.1/").find(kHttpHelperName), std::string::npos);
+    EXPECT_EQ(findHttpHelper("/nonexistent/bin"), std::filesystem::path());
+    setHttpHelper(findHttpHelper(test::distFolder()));
+    EXPECT_EQ(failureOf("http://127.0.0.1/", {0, std::chrono::seconds(5)}), "download limits out of range");
+    EXPECT_EQ(failureOf("http://127.0.0.1/", {10, std::chrono::seconds(0)}), "download limits out of range");
+    setHttpHelper({});
+}
+
+TEST(HttpGet, TheHelperIsFoundBesideTheProgramOrInLibexec) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "tolvane-helper.XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    const fs::path root = pattern;
+    auto place = [](const fs::path& file, fs::perms perms) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "#!/bin/sh\n";
+        fs::permissions(file, perms);
+    };
+    fs::create_directories(root / "usr" / "bin");
+    EXPECT_EQ(findHttpHelper(root / "usr" / "bin"), fs::path()) << "nowhere yet";
+    place(root / "usr" / "libexec" / "tolvane" / kHttpHelperName, fs::perms::owner_read);
+    EXPECT_EQ(findHttpHelper(root / "usr" / "bin"), fs::path()) << "not executable";
+    fs::permissions(root / "usr" / "libexec" / "tolvane" / kHttpHelperName, fs::perms::owner_all);
+    EXPECT_EQ(findHttpHelper(root / "usr" / "bin"), root / "usr" / "libexec" / "tolvane" / kHttpHelperName);
+    place(root / "usr" / "bin" / kHttpHelperName, fs::perms::owner_all);
+    EXPECT_EQ(findHttpHelper(root / "usr" / "bin"), root / "usr" / "bin" / kHttpHelperName) << "beside first";
+    fs::remove_all(root);
+}
+
+TEST(HttpGet, TheHelperRefusesABadCommandLine) {
+    const std::string helper = findHttpHelper(test::distFolder()).string();
+    ASSERT_FALSE(helper.empty());
+    for (const char* arguments :
+         {"", "http://x", "http://x 0 5", "http://x 10 0", "http://x 10 601", "http://x 99999999999 5",
+          "http://x 10 5s", "http://x -1 5", "http://x 10 5 more"}) {
+        const int status = std::system(("'" + helper + "' " + arguments + " 2>/dev/null").c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << arguments;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/dialogs.h"
+#include "core/httpget.h"
 #include "core/traymenu.h"
 #include "core/users.h"
 
@@ -11,6 +12,8 @@ namespace tlv::test {
 
 FormHarness::FormHarness() : menu(*dm.pop()), windows(menu), context{dm, menu, windows} {
     setPlatform(&platform);
+    // Downloads a form starts run the helper of the built program folder, as in the program.
+    setHttpHelper(findHttpHelper(distFolder()));
     setMessageHook([this](const QString& text) {
         messages << text;
         return answer;
