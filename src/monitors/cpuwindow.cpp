@@ -15,8 +15,7 @@ TFormfucpu::TFormfucpu(FloatingWindows& host, Flags flags) : TFloatingWindow(Win
 Image TFormfucpu::readSkin(const std::filesystem::path& file) {
     tqscpu skin = loadSkin<tqscpu>(file);
     std::array<Image, 10> pictures;
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        pictures[i] = takePicture(skin.backgrounds[i].picture);
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i] = takePicture(skin.backgrounds[i].picture);
     skin_ = std::move(skin);
     pictures_ = std::move(pictures);
     picture_ = 0;
