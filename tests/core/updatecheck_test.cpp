@@ -236,6 +236,32 @@ TEST(HttpGet, TheHelperIsFoundBesideTheProgramOrInLibexec) {
     fs::remove_all(root);
 }
 
+// How the program reads a helper that fails in other ways than curl's: its reason when it gives
+// one, else how it ended.
+TEST(HttpGet, AFailingHelperGivesItsReasonOrHowItEnded) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "tolvane-helper.XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    const fs::path helper = fs::path(pattern) / kHttpHelperName;
+    const struct {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"printf 'partial body'; echo 'name lookup failed' >&2; echo more >&2; exit 1", "name lookup failed"},
+        {"exit 3", "the download helper failed with exit code 3"},
+        {"kill -9 $$", "the download helper ended by signal 9"},
+        {"head -c 2000 /dev/zero", "reply larger than allowed"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(helper) << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(helper, fs::perms::owner_all);
+        setHttpHelper(helper);
+        EXPECT_EQ(failureOf("http://127.0.0.1/", {1000, std::chrono::seconds(5)}), c.failure) << c.script;
+    }
+    setHttpHelper({});
+    fs::remove_all(pattern);
+}
+
 TEST(HttpGet, TheHelperRefusesABadCommandLine) {
     const std::string helper = findHttpHelper(test::distFolder()).string();
     ASSERT_FALSE(helper.empty());
