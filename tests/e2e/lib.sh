@@ -23,6 +23,12 @@ e2e_cleanup() {
 e2e_fail() {
     echo "FAIL: $*" >&2
     e2e_shot "failure" || true
+    # A window manager that went away makes every later check fail: say so, with its last words.
+    if [ -n "${E2E_OPENBOX:-}" ] && ! kill -0 "$E2E_OPENBOX" 2>/dev/null; then
+        local status=0
+        wait "$E2E_OPENBOX" 2>/dev/null || status=$?
+        echo "openbox is gone (exit status $status): $(tail -5 "$E2E_TMP/openbox.log" 2>/dev/null)" >&2
+    fi
     exit 1
 }
 
@@ -67,12 +73,16 @@ e2e_setup() {
 
     DISPLAY=$(e2e_free_display) || e2e_fail "no free X display"
     export DISPLAY
-    Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -s 0 >"$E2E_TMP/xvfb.log" 2>&1 &
+    # -noreset: without it the server starts afresh whenever its last client leaves (the check
+    # below), and a client connecting in that moment is refused.
+    Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -s 0 -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_for 10 xdpyinfo || e2e_fail "Xvfb did not start"
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_OPENBOX=$!
     E2E_PIDS+=($!)
     e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || e2e_fail "openbox did not start"
+    kill -0 "$E2E_OPENBOX" 2>/dev/null || e2e_fail "openbox ended at its start"
     trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
         --transparent false >"$E2E_TMP/trayer.log" 2>&1 &
     E2E_PIDS+=($!)
