@@ -170,6 +170,13 @@ e2e_wait_dialog_over() {
     xdotool getactivewindow
 }
 
+# The window's upper-left corner on the screen, "X,Y".
+e2e_corner() {
+    local info
+    info=$(xwininfo -id "$1")
+    echo "$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info"),$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")"
+}
+
 # Clicks at a point given in the window's own coordinates.
 e2e_click_in() {
     local win=$1 x=$2 y=$3 button=${4:-1}

@@ -5,12 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-corner() {
-    local info
-    info=$(xwininfo -id "$1")
-    echo "$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info"),$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")"
-}
-
 # Starts the program again and expects it to hand over and end with 0 at once.
 second_start() {
     local code=0
@@ -40,7 +34,7 @@ kill -0 "$first" 2>/dev/null || e2e_fail "the running program ended"
 e2e_wait_menu
 menus=($(e2e_menus))
 [ ${#menus[@]} = 1 ] || e2e_fail "${#menus[@]} menus open, expected the tray menu"
-[ "$(corner "${menus[0]}")" = "500,300" ] || e2e_fail "the menu opened at $(corner "${menus[0]}"), the pointer is at 500,300"
+[ "$(e2e_corner "${menus[0]}")" = "500,300" ] || e2e_fail "the menu opened at $(e2e_corner "${menus[0]}"), the pointer is at 500,300"
 e2e_shot menu-from-second-start
 e2e_keys Escape
 no_menu() { ! e2e_menu_shown; }
@@ -65,7 +59,7 @@ xdotool mousemove 300 200
 second_start
 e2e_wait_menu
 menus=($(e2e_menus))
-[ "$(corner "${menus[0]}")" = "300,200" ] || e2e_fail "after the kill the menu opened at $(corner "${menus[0]}")"
+[ "$(e2e_corner "${menus[0]}")" = "300,200" ] || e2e_fail "after the kill the menu opened at $(e2e_corner "${menus[0]}")"
 e2e_shot menu-after-kill
 e2e_keys Escape
 kill -TERM "$E2E_TOLVANE"
