@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One program per data folder: a second start hands its request to the running program, which
 # opens the tray menu at the pointer, and ends with 0 without writing anything; the command-line
-# modes still run beside it; after a kill -9 the next start runs at once and is reachable again.
+# modes still run beside it; after a kill -9 the next start runs at once and is reachable again,
+# and after "切换用户" the new run owns the folder.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -61,7 +62,17 @@ e2e_wait_menu
 menus=($(e2e_menus))
 [ "$(e2e_corner "${menus[0]}")" = "300,200" ] || e2e_fail "after the kill the menu opened at $(e2e_corner "${menus[0]}")"
 e2e_shot menu-after-kill
-e2e_keys Escape
-kill -TERM "$E2E_TOLVANE"
+
+# "切换用户" (the second item) ends this run and starts the next, which must own the folder: it
+# shows the login dialog, and a start meanwhile is handed to it too.
+e2e_keys Down Down Return
 e2e_wait_exit 0
+login=$(e2e_wait_window "欢迎使用Tolvane" 20)
+next=$(xdotool getwindowpid "$login")
+E2E_PIDS+=("$next")
+second_start
+[ -n "$(e2e_window "欢迎使用Tolvane")" ] || e2e_fail "the login dialog went away"
+kill -0 "$next" 2>/dev/null || e2e_fail "the new run ended"
+e2e_shot login-after-switch
+kill -TERM "$next"
 echo "one program per data folder: passed"
