@@ -3,6 +3,7 @@
 #include "calendar/daynames.h"
 #include "calendar/lunar.h"
 #include "calendar/lunartext.h"
+#include "calendar/solarterms.h"
 #include "core/appstate.h"
 #include "core/database.h"
 #include "core/settings.h"
@@ -239,7 +240,9 @@ std::vector<std::string> ReminderLines(const FestivalSource& source, const Date&
 }
 
 std::vector<std::string> DayTipLines(const FestivalSource& source, const Date& date) {
-    std::vector<std::string> lines = FestivalsOnDay(source, date);
+    std::vector<std::string> lines;
+    if (std::string term = SolarTermText(date); !term.empty()) lines.push_back(std::move(term));
+    for (std::string& name : FestivalsOnDay(source, date)) lines.push_back(std::move(name));
     for (std::string& name : BirthdaysOnDay(source, date)) lines.push_back(name + "的生日");
     return lines;
 }

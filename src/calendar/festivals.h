@@ -108,8 +108,8 @@ std::vector<std::string> FestivalsOnDay(const FestivalSource& source, const Date
 // Nothing when the user does not want birthday reminders.
 std::vector<std::string> BirthdaysOnDay(const FestivalSource& source, const Date& date);
 std::vector<std::string> ReminderLines(const FestivalSource& source, const Date& today);
-// What the calendar's day tip lists under the date: the day's festivals, then "<name>的生日" for
-// each birthday.
+// What the calendar's day tip lists under the date: the solar term with its time ("清明 09:12") on its
+// day, the day's festivals, then "<name>的生日" for each birthday.
 std::vector<std::string> DayTipLines(const FestivalSource& source, const Date& date);
 
 } // namespace tlv

@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 24> kTermNames = {
 
 SolarTerm termAt(std::size_t tableIndex) {
     const std::int32_t minutes = NongTermMinutes()[tableIndex];
-    return {static_cast<int>(tableIndex % 24), fromDayNumber(minutes / 1440), minutes % 1440 / 60, minutes % 60};
+    return {static_cast<int>(tableIndex % 24), fromDayNumber(minutes / 1440), minutes % 1440 / 60,
+            minutes % 60};
 }
 
 } // namespace
@@ -30,7 +31,8 @@ std::optional<SolarTerm> SolarTermOn(const Date& date) {
     if (!isValidDate(date) || date.year < kSolarTermFirstYear || date.year > kSolarTermLastYear)
         return std::nullopt;
     // Every Gregorian month holds exactly two terms: 小寒 and 大寒 in January, and so on.
-    const auto first = static_cast<std::size_t>((date.year - kSolarTermFirstYear) * 24 + (date.month - 1) * 2);
+    const auto first =
+        static_cast<std::size_t>((date.year - kSolarTermFirstYear) * 24 + (date.month - 1) * 2);
     const int day = toDayNumber(date);
     for (std::size_t i = first; i < first + 2; ++i) {
         if (NongTermMinutes()[i] / 1440 == day) return termAt(i);

@@ -98,9 +98,12 @@ TEST(Nongcal, TermsPrintOneLinePerTermInOrder) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("\n2100-12-22 03:50 冬至\n"), std::string::npos);
 
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--terms", "1899", "1900"}, {"--terms", "2100", "2101"}, {"--terms", "2001", "2000"},
-             {"--terms", "20x1", "2002"}, {"--terms", "2000"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--terms", "1899", "1900"},
+                                               {"--terms", "2100", "2101"},
+                                               {"--terms", "2001", "2000"},
+                                               {"--terms", "20x1", "2002"},
+                                               {"--terms", "2000"}}) {
         run = runNongcal(args);
         EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
         EXPECT_NE(run.err.find("usage: nongcal --terms"), std::string::npos);
