@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(lunar[23]->text(), QStringLiteral("十六"));
         QCOMPARE(lunar[8]->text(), QStringLiteral("四月")); // 立夏 on 5 May starts the fourth month
         enter(calendar()->numberLabels[8]);
-        QCOMPARE(calendar()->tip()->Label2->text(), QStringLiteral("\n立夏 11:03"));
+        QCOMPARE(calendar()->tip()->Label2->text(), QStringLiteral("\n立夏 11:03\n全国碘缺乏病防治日"));
     }
 
     void pagingStopsAtTheEndsOfTheCalendar() {
