@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/artwork.h"
+#include "core/clock.h"
 #include "core/database.h"
 #include "core/errorbox.h"
 #include "core/folders.h"
@@ -24,7 +25,7 @@ namespace {
 
 void setupTimer(QTimer& timer, const char* name, int intervalMs, bool running) {
     timer.setObjectName(name);
-    timer.setInterval(intervalMs);
+    timer.setInterval(scaledInterval(intervalMs));
     if (running) timer.start();
 }
 
@@ -151,7 +152,7 @@ void Tdm::ApplyTimers() {
         Timerbao.stop();
     else
         Timerbao.start();
-    Timerpaper.setInterval(PaperIntervalMs(curuser));
+    Timerpaper.setInterval(scaledInterval(PaperIntervalMs(curuser)));
     runPaperTimer();
     if (curuser.iseye == 1)
         Timereye.start();
