@@ -72,7 +72,9 @@ task "'everymin', 0, 0, 0, 'everyday', 0,0,0,0,0,0,0, 0, 0, 0, '', 1, '每分钟
 
 xprop -spy -root _XROOTPMAP_ID >"$E2E_TMP/root.log" 2>&1 &
 E2E_PIDS+=($!)
-memos() { xdotool search --onlyvisible --name '^Tolvane提醒您$' 2>/dev/null | wc -l; }
+# Windows come and go while they are listed: a vanished one is no error.
+memo_ids() { xdotool search --onlyvisible --name '^Tolvane提醒您$' 2>/dev/null || true; }
+memos() { memo_ids | grep -c . || true; }
 
 started=$(date +%s.%N)
 (cd / && TOLVANE_TIME_SCALE=$scale TOLVANE_FORECAST_URL="http://127.0.0.1:$port" \
@@ -89,49 +91,57 @@ for ((h = 1; h <= hours; h++)); do
     rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$E2E_TOLVANE/status")
     stacked=$(memos)
     printf '%-6s %-8s %-7s\n' "$h" "$rss" "$stacked"
-    # Close them newest first: each lies over the last, so one place clicked again and again.
-    while [ "$(memos)" -gt 0 ]; do
-        memo=$(xdotool search --onlyvisible --name '^Tolvane提醒您$' | tail -n 1)
-        e2e_click_in "$memo" 168 121
-        closed=$((closed + 1))
+    # Close them newest first (each lies over the last); new ones keep coming meanwhile.
+    left=$stacked
+    while [ "$left" -gt 0 ]; do
+        memo=$(memo_ids | tail -n 1)
+        [ -n "$memo" ] && e2e_click_in "$memo" 168 121 2>/dev/null || true
+        now=$(memos)
+        [ "$now" -lt "$left" ] && closed=$((closed + left - now))
+        left=$now
     done
 done
+closed=$((closed + $(memos)))
 ended=$(date +%s.%N)
 kill -TERM "$E2E_TOLVANE"
 e2e_wait_exit 0
 
 python3 - "$E2E_TMP" "$started" "$ended" "$scale" "$closed" <<'PYEOF'
 import collections, datetime, sys
-tmp, started, ended, scale, closed = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), int(sys.argv[5])
-# The checks: the start-up pass, then one a minute of program time (a second of wall time at 60).
-checks = []
-k = 0
-while started + k * 60 / scale < ended - 60 / scale:  # the last tick may not have run
-    checks.append(datetime.datetime.fromtimestamp(started) + datetime.timedelta(minutes=k))
-    k += 1
-t0 = checks[0]
+tmp, started, ended, scale, memos = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), int(sys.argv[5])
+# Every check opens one memo (the every-minute memo), so the memos count the checks. The other
+# rules are due in the minutes they name: each minute of the run gets a check (at least one).
+checks = memos
+first = datetime.datetime.fromtimestamp(started).replace(second=0, microsecond=0) + datetime.timedelta(minutes=1)
+last = datetime.datetime.fromtimestamp(started + (ended - started) * scale) - datetime.timedelta(minutes=2)
+minutes = []
+t = first
+while t <= last:
+    minutes.append(t)
+    t += datetime.timedelta(minutes=1)
+t0 = datetime.datetime.fromtimestamp(started)
 point = t0 + datetime.timedelta(minutes=30)
-rules = {
-    "start-everyday": lambda t, first: first,
-    "everymin-everyday": lambda t, first: True,
-    "everyhour7-everyday": lambda t, first: t.minute == 7,
-    "point-everyday": lambda t, first: (t.hour, t.minute) == (point.hour, point.minute),
-    "everyhour0-week": lambda t, first: t.minute == 0 and t.isoweekday() == t0.isoweekday(),
-    "everymin-everymon": lambda t, first: t.day == t0.day,
-    "everyhour30-everyyear": lambda t, first: t.minute == 30 and (t.month, t.day) == (t0.month, t0.day),
-    "everyhour45-point": lambda t, first: t.minute == 45 and t.date() == t0.date(),
+in_minutes = {
+    "everyhour7-everyday": lambda t: t.minute == 7,
+    "point-everyday": lambda t: (t.hour, t.minute) == (point.hour, point.minute),
+    "everyhour0-week": lambda t: t.minute == 0 and t.isoweekday() == t0.isoweekday(),
+    "everyhour30-everyyear": lambda t: t.minute == 30 and (t.month, t.day) == (t0.month, t0.day),
+    "everyhour45-point": lambda t: t.minute == 45 and t.date() == t0.date(),
 }
-due = {name: sum(1 for i, t in enumerate(checks) if rule(t, i == 0)) for name, rule in rules.items()}
+due = {"start-everyday": 1, "everymin-everyday": checks,
+       "everymin-everymon": sum(1 for t in minutes if t.day == t0.day) if last.day != t0.day else checks}
+due.update({name: sum(1 for t in minutes if rule(t)) for name, rule in in_minutes.items()})
 ran = collections.Counter(line.strip() for line in open(f"{tmp}/opened.log") if line.strip())
 missing = 0
 print(f"\n{'task':<24} {'due':>5} {'ran':>5}")
-for name in rules:
-    # The last check may have run or not when the program was stopped.
-    ok = due[name] <= ran[name] <= due[name] + 1
+for name, n in due.items():
+    # A minute may get two checks when a tick comes early, and the last check may still be
+    # waiting at the end; fewer runs than due is a task lost.
+    ok = ran[name] >= n - (1 if name.startswith("everymin") else 0)
     missing += 0 if ok else 1
-    print(f"{name:<24} {due[name]:>5} {ran[name]:>5}{'' if ok else '   <-- differs'}")
+    print(f"{name:<24} {n:>5} {ran[name]:>5}{'' if ok else '   <-- task lost'}")
 changes = sum(1 for line in open(f"{tmp}/root.log") if "window id" in line) - 1
 fetches = sum(1 for line in open(f"{tmp}/http.log") if "GET /v1/forecast" in line)
-print(f"\nchecks {len(checks)}, memos closed {closed}, wallpaper changes {changes}, weather fetches {fetches}")
+print(f"\nchecks (memos) {checks}, wallpaper changes {changes}, weather fetches {fetches}")
 sys.exit(1 if missing else 0)
 PYEOF

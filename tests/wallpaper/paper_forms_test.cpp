@@ -152,6 +152,7 @@ private slots:
     void afterALoginWithTheRotationOnPauseIsTheEnabledButton() {
         // The start-up's order: the windows first, then the timers, which check "开始" without a click.
         control.reset();
+        h.reset(); // one program folder at a time: the old one's end closes the connection
         h = std::make_unique<test::FormHarness>();
         registerWallpaper(h->context);
         curuser.ID = CreateUser(h->folder.db(), apppath(), "rotating", std::nullopt, {2026, 12, 12});
