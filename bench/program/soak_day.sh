@@ -7,7 +7,8 @@
 # would, newest first. At the end: tasks due (from the rules, over the minutes the checks covered)
 # against tasks run (the files opened), memos, wallpaper changes and weather fetches.
 #   bench/program/soak_day.sh [HOURS] [SCALE]     (defaults 24, 60)
-# It fails unless every due task ran; the test suite runs it for one simulated hour.
+# It fails unless every due task ran; the test suite runs it for one simulated hour. WRAP runs the
+# program under a tool, e.g. WRAP="heaptrack -o /tmp/soak" to find where memory goes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 export TOLVANE_DIST=${TOLVANE_DIST:-$here/build/dist}
@@ -72,13 +73,19 @@ task "'everymin', 0, 0, 0, 'everyday', 0,0,0,0,0,0,0, 0, 0, 0, '', 1, '每分钟
 
 xprop -spy -root _XROOTPMAP_ID >"$E2E_TMP/root.log" 2>&1 &
 E2E_PIDS+=($!)
-# Windows come and go while they are listed: a vanished one is no error.
-memo_ids() { xdotool search --onlyvisible --name '^Tolvane提醒您$' 2>/dev/null || true; }
+# Windows come and go while xdotool walks the tree (a vanished one ends it with BadWindow): try again.
+memo_ids() {
+    local try ids
+    for try in 1 2 3 4 5 6 7 8 9 10; do
+        ids=$(xdotool search --onlyvisible --name '^Tolvane提醒您$' 2>/dev/null) && { printf '%s\n' "$ids"; return; }
+        [ -n "$ids" ] && { printf '%s\n' "$ids"; return; }
+    done
+}
 memos() { memo_ids | grep -c . || true; }
 
 started=$(date +%s.%N)
 (cd / && TOLVANE_TIME_SCALE=$scale TOLVANE_FORECAST_URL="http://127.0.0.1:$port" \
-    exec "$E2E_APP/tolvane" >"$E2E_TMP/tolvane.log" 2>&1) &
+    exec ${WRAP:-} "$E2E_APP/tolvane" >"$E2E_TMP/tolvane.log" 2>&1) &
 E2E_TOLVANE=$!
 E2E_PIDS+=("$E2E_TOLVANE")
 e2e_wait_window "壁纸控制" 30 >/dev/null
@@ -91,27 +98,25 @@ for ((h = 1; h <= hours; h++)); do
     rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$E2E_TOLVANE/status")
     stacked=$(memos)
     printf '%-6s %-8s %-7s\n' "$h" "$rss" "$stacked"
-    # Close them newest first (each lies over the last); new ones keep coming meanwhile.
-    left=$stacked
-    while [ "$left" -gt 0 ]; do
-        memo=$(memo_ids | tail -n 1)
-        [ -n "$memo" ] && e2e_click_in "$memo" 168 121 2>/dev/null || true
-        now=$(memos)
-        [ "$now" -lt "$left" ] && closed=$((closed + left - now))
-        left=$now
+    # Close as many as were counted, newest first: they lie one over the other at the centre of
+    # the screen, so the button's place is clicked again and again (new ones keep coming).
+    for ((i = 0; i < stacked; i++)); do
+        xdotool mousemove $((640 - 165 + 168)) $((400 - 72 + 121)) click 1 sleep 0.05
     done
+    after=$(memos)
+    [ "$after" -lt "$stacked" ] && closed=$((closed + stacked - after))
 done
-closed=$((closed + $(memos)))
+left=$(memos)
 ended=$(date +%s.%N)
 kill -TERM "$E2E_TOLVANE"
 e2e_wait_exit 0
 
-python3 - "$E2E_TMP" "$started" "$ended" "$scale" "$closed" <<'PYEOF'
+python3 - "$E2E_TMP" "$started" "$ended" "$scale" "$closed" "$left" <<'PYEOF'
 import collections, datetime, sys
-tmp, started, ended, scale, memos = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), int(sys.argv[5])
-# Every check opens one memo (the every-minute memo), so the memos count the checks. The other
-# rules are due in the minutes they name: each minute of the run gets a check (at least one).
-checks = memos
+tmp, started, ended, scale = sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4])
+closed, left = int(sys.argv[5]), int(sys.argv[6])
+# Each rule is due in the minutes it names; every whole minute of the run must get a check (a
+# minute may get two when a tick comes early: more runs than due are no fault, fewer are).
 first = datetime.datetime.fromtimestamp(started).replace(second=0, microsecond=0) + datetime.timedelta(minutes=1)
 last = datetime.datetime.fromtimestamp(started + (ended - started) * scale) - datetime.timedelta(minutes=2)
 minutes = []
@@ -128,20 +133,18 @@ in_minutes = {
     "everyhour30-everyyear": lambda t: t.minute == 30 and (t.month, t.day) == (t0.month, t0.day),
     "everyhour45-point": lambda t: t.minute == 45 and t.date() == t0.date(),
 }
-due = {"start-everyday": 1, "everymin-everyday": checks,
-       "everymin-everymon": sum(1 for t in minutes if t.day == t0.day) if last.day != t0.day else checks}
+due = {"start-everyday": 1, "everymin-everyday": len(minutes),
+       "everymin-everymon": sum(1 for t in minutes if t.day == t0.day)}
 due.update({name: sum(1 for t in minutes if rule(t)) for name, rule in in_minutes.items()})
 ran = collections.Counter(line.strip() for line in open(f"{tmp}/opened.log") if line.strip())
 missing = 0
 print(f"\n{'task':<24} {'due':>5} {'ran':>5}")
 for name, n in due.items():
-    # A minute may get two checks when a tick comes early, and the last check may still be
-    # waiting at the end; fewer runs than due is a task lost.
-    ok = ran[name] >= n - (1 if name.startswith("everymin") else 0)
+    ok = ran[name] >= n
     missing += 0 if ok else 1
     print(f"{name:<24} {n:>5} {ran[name]:>5}{'' if ok else '   <-- task lost'}")
 changes = sum(1 for line in open(f"{tmp}/root.log") if "window id" in line) - 1
 fetches = sum(1 for line in open(f"{tmp}/http.log") if "GET /v1/forecast" in line)
-print(f"\nchecks (memos) {checks}, wallpaper changes {changes}, weather fetches {fetches}")
+print(f"\nmemos closed {closed}, left open {left}, wallpaper changes {changes}, weather fetches {fetches}")
 sys.exit(1 if missing else 0)
 PYEOF
