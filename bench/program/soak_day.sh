@@ -143,7 +143,7 @@ for name, n in due.items():
     ok = ran[name] >= n
     missing += 0 if ok else 1
     print(f"{name:<24} {n:>5} {ran[name]:>5}{'' if ok else '   <-- task lost'}")
-changes = sum(1 for line in open(f"{tmp}/root.log") if "window id" in line) - 1
+changes = sum(1 for line in open(f"{tmp}/root.log") if "_XROOTPMAP_ID" in line) - 1
 fetches = sum(1 for line in open(f"{tmp}/http.log") if "GET /v1/forecast" in line)
 print(f"\nmemos closed {closed}, left open {left}, wallpaper changes {changes}, weather fetches {fetches}")
 sys.exit(1 if missing else 0)
