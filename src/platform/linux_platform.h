@@ -3,10 +3,19 @@
 // entries and the CD-ROM ioctls.
 #include "platform/platform.h"
 
+#include <thread>
+
 namespace tlv {
 
 class LinuxPlatform final : public Platform {
 public:
+    LinuxPlatform() = default;
+    LinuxPlatform(const LinuxPlatform&) = delete;
+    LinuxPlatform& operator=(const LinuxPlatform&) = delete;
+    // Waits for a chime still playing (at most its time limit), so no sound thread outlives the
+    // libraries it runs in.
+    ~LinuxPlatform() override;
+
     void openDocument(const std::string& pathOrUrl) override;
     void startProgram(const std::filesystem::path& program) override;
     void shutdownComputer(bool powerOff) override;
@@ -23,6 +32,9 @@ public:
     static std::filesystem::path autostartEntry();
     // The entry's text; Exec quotes the path as the desktop entry format asks.
     static std::string autostartText(const std::filesystem::path& program);
+
+private:
+    std::thread chime_; // the latest chime, played off the user-interface thread
 };
 
 } // namespace tlv

@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace tlv {
 namespace {
@@ -77,7 +76,13 @@ void playBlocking(const std::filesystem::path& file) {
 void LinuxPlatform::playSound(const std::filesystem::path& file) {
     // The chime timer's handler returns at once: waiting up to the sound's end there held that
     // timer, and every other, for as long as the sound (or a stuck sound server) took.
-    std::thread(playBlocking, file).detach();
+    // An hour apart, the previous chime has long ended: the join returns at once.
+    if (chime_.joinable()) chime_.join();
+    chime_ = std::thread(playBlocking, file);
+}
+
+LinuxPlatform::~LinuxPlatform() {
+    if (chime_.joinable()) chime_.join();
 }
 
 } // namespace tlv
