@@ -89,7 +89,11 @@ void BM_SchedulerPass1000Tasks(benchmark::State& state) {
     Fixture& f = fixture();
     const LocalTime now{{2026, 12, 12}, 9, 30, 0};
     int memos = 0;
-    for (auto _ : state) CheckTips(*f.db, f.user, now, false, [&](const std::string&) { ++memos; });
+    for (auto _ : state)
+        CheckTips(*f.db, f.user, now, false, [&](const std::string&, const MemoClosed& closed) {
+            ++memos;
+            closed();
+        });
     if (memos != 0) state.SkipWithError("a task was due");
 }
 BENCHMARK(BM_SchedulerPass1000Tasks)->Unit(benchmark::kMillisecond);

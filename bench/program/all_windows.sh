@@ -17,31 +17,7 @@ window=${2:-60}
 startup_runs=${3:-10}
 shot=${SHOT:-/tmp/tolvane-all-windows.png}
 
-# The eleven windows: key, title.
-keys=(clock wea mon cpu ram dir call note info life paper)
-titles='^(时钟|天气预报|日历|CPU使用率|内存情况|硬盘空间|通讯录速览|便条本|信息栏|生活之友|壁纸控制)$'
-
-# A program folder whose user shows every window, laid out in a grid on a 1280 × 800 screen.
-make_folder() {
-    local app=$1 columns="" values="" i=0 key skin
-    cp -a "$TOLVANE_DIST/." "$app"
-    for key in "${keys[@]}"; do
-        skin=$(cd "$app/皮肤" && ls -- *".qs$key" 2>/dev/null | head -n 1)
-        [ -n "$skin" ] || { echo "no shipped .qs$key skin" >&2; exit 1; }
-        columns+=", isfu${key}show, fu${key}left, fu${key}top, fu${key}tou, qsfu${key}"
-        values+=", 1, $((20 + (i % 4) * 310)), $((20 + (i / 4) * 250)), 10, '${skin//\'/\'\'}'"
-        i=$((i + 1))
-    done
-    skin=$(cd "$app/皮肤" && ls -- *.qsicon | head -n 1)
-    sqlite3 "$app/data/table.db" "insert into tableuser (ID, name, isnopassword, isautologin, bao, iseye,
-        papermin, papersec, ispapershowing, festipday, birthtipday, isfestip, isbirthtip, weahour,
-        lifesec, notesec, infosec, cpumsec, ramsec, dirsec, qsicon$columns)
-        values (1, 'bench', 1, 1, 'one', 1, 5, 0, 0, 7, 7, 1, 1, 1, 20, 10, 10, 1000, 2, 2,
-        '${skin//\'/\'\'}'$values)"
-    for suffix in fesday.dat fesmemo.dat fescheck.dat fescheck2.dat paper.dat note.dat; do
-        printf '' >"$app/data/bench$suffix"
-    done
-}
+source "$here/bench/program/folder.sh"
 
 # 1. Start-up to the last window mapped. mapwait listens to the X server for the maps, so the
 #    measurement adds no process of its own while the program starts.

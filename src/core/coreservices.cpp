@@ -3,7 +3,7 @@
 #include "core/appcontext.h"
 #include "core/appstate.h"
 #include "core/clock.h"
-#include "core/errorbox.h"
+#include "core/dialogs.h"
 #include "core/eyeform.h"
 #include "core/minutetimers.h"
 #include "core/settings.h"
@@ -29,7 +29,7 @@ void timeruseTimer() {
     try {
         AddUsageMinute(database(), curuser.ID);
     } catch (const std::exception& e) {
-        showErrorBox(QString::fromUtf8(e.what()));
+        openErrorMessage(QString::fromUtf8(e.what()));
     }
 }
 

@@ -68,6 +68,51 @@ bool askYesNo(QWidget* parent, const QString& text) {
     return execMessageBox(box) == QMessageBox::Yes;
 }
 
+namespace {
+// A box of its own, freed when answered; no parent, so it never blocks or re-stacks a window that
+// timed work is refreshing.
+void openBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+             std::function<void(bool yes)> answered) {
+    auto* box = new QMessageBox(icon, QStringLiteral("Tolvane"), withLineBreaks(text), buttons);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (buttons & QMessageBox::Yes) box->setDefaultButton(QMessageBox::Yes);
+    offerCloseOnly(box);
+    QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)](int) {
+        const QMessageBox::StandardButton button = box->standardButton(box->clickedButton());
+        if (answered) answered(button == QMessageBox::Ok || button == QMessageBox::Yes);
+    });
+    box->open();
+}
+} // namespace
+
+void openMessage(const QString& text, std::function<void()> answered) {
+    if (messageHook) {
+        messageHook(text);
+        if (answered) answered();
+        return;
+    }
+    openBox(QMessageBox::Information, text, QMessageBox::Ok, [answered = std::move(answered)](bool) {
+        if (answered) answered();
+    });
+}
+
+void openErrorMessage(const QString& text) {
+    if (messageHook) {
+        messageHook(text);
+        return;
+    }
+    openBox(QMessageBox::Critical, text, QMessageBox::Ok, {});
+}
+
+void openYesNo(const QString& text, std::function<void(bool yes)> answered) {
+    if (messageHook) {
+        const bool yes = messageHook(text);
+        if (answered) answered(yes);
+        return;
+    }
+    openBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, std::move(answered));
+}
+
 int execMessageBox(QMessageBox& box) {
     offerCloseOnly(&box);
     return box.exec();

@@ -23,6 +23,13 @@ QString askPassword(QWidget* parent, const QString& title, const QString& prompt
 // Keeps at most `characters` characters in the box, counting a character outside the basic plane
 // (an emoji) as one and never cutting it in half, as QLineEdit's own limit would.
 void limitCharacters(QLineEdit* edit, int characters);
+// The same boxes for timed work (a timer's handler, a refresh, the scheduler's signals), which must
+// return at once: the box is shown without a parent and without waiting, and `answered` runs when
+// the person answers it (true for OK / Yes; false when a question is closed by its close box).
+void openMessage(const QString& text, std::function<void()> answered = {});
+// The general error box (an error's own text, a critical icon) in the same way.
+void openErrorMessage(const QString& text);
+void openYesNo(const QString& text, std::function<void(bool yes)> answered);
 // Runs a message box; its title bar offers a close box only, as the fixed dialogs' do.
 int execMessageBox(QMessageBox& box);
 // Fixed size, title bar with a close box only, centred on the screen. Further window flags (staying

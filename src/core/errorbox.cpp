@@ -17,12 +17,14 @@ void showErrorBox(const QString& text) {
 TolvaneApplication::TolvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TolvaneApplication::notify(QObject* receiver, QEvent* event) {
+    // The event may be a timer's: a box that waited here would stop that timer, and with it the
+    // scheduler or a window's refresh, for as long as nobody answers.
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        showErrorBox(QString::fromUtf8(e.what()));
+        openErrorMessage(QString::fromUtf8(e.what()));
     } catch (...) {
-        showErrorBox(QStringLiteral("未知错误"));
+        openErrorMessage(QStringLiteral("未知错误"));
     }
     return false;
 }

@@ -5,6 +5,9 @@
 
 namespace tlv {
 
+// Waits for the person: only where nothing else may run meanwhile (the start-up before the event
+// loop, the exit). Everywhere else, and always in timed work, the box is openErrorMessage's
+// (core/dialogs.h), which returns at once.
 void showErrorBox(const QString& text);
 
 class TolvaneApplication : public QApplication {

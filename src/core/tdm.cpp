@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/artwork.h"
+#include "core/clock.h"
 #include "core/database.h"
 #include "core/dialogs.h"
 #include "core/errorbox.h"
@@ -29,7 +30,7 @@ namespace {
 
 void setupTimer(QTimer& timer, const char* name, int intervalMs, bool running) {
     timer.setObjectName(name);
-    timer.setInterval(intervalMs);
+    timer.setInterval(scaledInterval(intervalMs));
     if (running) timer.start();
 }
 
@@ -205,7 +206,7 @@ void Tdm::ApplyTimers() {
         Timerbao.stop();
     else
         Timerbao.start();
-    Timerpaper.setInterval(PaperIntervalMs(curuser));
+    Timerpaper.setInterval(scaledInterval(PaperIntervalMs(curuser)));
     runPaperTimer();
     if (curuser.iseye == 1)
         Timereye.start();

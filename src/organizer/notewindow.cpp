@@ -61,10 +61,11 @@ std::vector<std::string> TFormfunote::readNotes() {
         readFailed_ = false;
         return notes;
     } catch (const std::exception& e) {
-        // The timer reads the file every few seconds: one box, not one per tick.
+        // The timer reads the file every few seconds: one box, not one per tick, which neither
+        // waits (the timer would stop with it) nor belongs to this window being refreshed.
         if (!readFailed_) {
             readFailed_ = true;
-            showMessage(this, QString::fromUtf8(e.what()));
+            openMessage(QString::fromUtf8(e.what()));
         }
         return {};
     }

@@ -3,9 +3,12 @@
 #include "core/dialogs.h"
 #include "skin/textbox.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tlv {
 
@@ -34,9 +37,28 @@ TFormshowtip::TFormshowtip(const QString& memo, QWidget* parent) : QDialog(paren
     centreOnScreen(this);
 }
 
-void TFormshowtip::showMemo(const std::string& memo) {
-    TFormshowtip popup(QString::fromStdString(memo));
-    popup.exec();
+QList<TFormshowtip*> TFormshowtip::openMemos() {
+    QList<TFormshowtip*> open;
+    // Top-level widgets come in no set order; the memos' chain of parents gives it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* memo = qobject_cast<TFormshowtip*>(w); memo && memo->isVisible()) open << memo;
+    std::sort(open.begin(), open.end(),
+              [](TFormshowtip* a, TFormshowtip* b) { return a->order_ < b->order_; });
+    return open;
+}
+
+void TFormshowtip::showMemo(const std::string& memo, std::function<void()> closed) {
+    // No exec(): a loop waiting here would hold the timer's handler that asked for the memo, and
+    // Qt fires no timer again while its handler runs, so every later check would be lost.
+    const QList<TFormshowtip*> open = openMemos();
+    auto* popup = new TFormshowtip(QString::fromStdString(memo), open.isEmpty() ? nullptr : open.last());
+    static quint64 shown = 0;
+    popup->order_ = ++shown;
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    connect(popup, &QDialog::finished, popup, [closed = std::move(closed)] {
+        if (closed) closed();
+    });
+    popup->open();
 }
 
 void TFormshowtip::paintEvent(QPaintEvent*) {

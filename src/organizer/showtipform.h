@@ -3,6 +3,9 @@
 // popup belongs to the check that opened it and stays on top of other windows.
 #include <QDialog>
 
+#include <functional>
+#include <string>
+
 class QPushButton;
 
 namespace tlv {
@@ -17,11 +20,18 @@ public:
     TTextBox* Label1 = nullptr;
     QPushButton* Button1 = nullptr;
 
-    // Shows a memo modally and returns when the user has closed it.
-    static void showMemo(const std::string& memo);
+    // Shows a memo and returns at once; `closed` runs when the user has closed it. The popup is
+    // modal only to the memos already open: it lies over the newest of them and disables them, so
+    // they are closed newest first, while timers, the tray menu and the other windows go on.
+    static void showMemo(const std::string& memo, std::function<void()> closed);
+    // The memos open now, oldest first.
+    static QList<TFormshowtip*> openMemos();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    quint64 order_ = 0; // when it was shown: newer memos have larger numbers
 };
 
 } // namespace tlv

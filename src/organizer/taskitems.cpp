@@ -1,7 +1,7 @@
 #include "organizer/taskitems.h"
 
 #include "core/appcontext.h"
-#include "core/errorbox.h"
+#include "core/dialogs.h"
 #include "core/tdm.h"
 #include "core/traymenu.h"
 #include "organizer/scheduler.h"
@@ -39,11 +39,12 @@ void registerTasks(AppContext& context) {
     });
     QObject::connect(&context.dm.Timertip, &QTimer::timeout, &context.dm, [] { checkTips(false); });
     QObject::connect(&context.dm, &Tdm::startedUp, &context.dm, [] {
-        // Still inside the start-up sequence: a failing store is reported here, and the run goes on.
+        // Still inside the start-up sequence: a failing store is reported here, and the run goes on
+        // without waiting for the box.
         try {
             checkTips(true);
         } catch (const std::exception& e) {
-            showErrorBox(QString::fromUtf8(e.what()));
+            openErrorMessage(QString::fromUtf8(e.what()));
         }
     });
 }

@@ -4,11 +4,19 @@
 #include "platform/platform.h"
 
 #include <QImage>
+#include <thread>
 
 namespace tlv {
 
 class LinuxPlatform final : public Platform {
 public:
+    LinuxPlatform() = default;
+    LinuxPlatform(const LinuxPlatform&) = delete;
+    LinuxPlatform& operator=(const LinuxPlatform&) = delete;
+    // Waits for a chime still playing (at most its time limit), so no sound thread outlives the
+    // libraries it runs in.
+    ~LinuxPlatform() override;
+
     void openDocument(const std::string& pathOrUrl) override;
     void startProgram(const std::filesystem::path& program) override;
     void shutdownComputer(bool powerOff) override;
@@ -35,6 +43,7 @@ public:
 
 private:
     QImage notificationIcon_;
+    std::thread chime_; // the latest chime, played off the user-interface thread
 };
 
 } // namespace tlv

@@ -38,42 +38,51 @@ struct PropsDeleter {
     void operator()(ca_proplist* props) const { ca_proplist_destroy(props); }
 };
 
-// Plays one sound described by a property and waits for its end; true when it played.
-bool playAndWait(ca_context* context, const char* property, const std::string& value) {
+// Plays one sound described by a property and waits for its end; true when it played. `playing`
+// must outlive the context: destroying it cancels what still plays and calls onFinished then.
+bool playAndWait(ca_context* context, Playing& playing, const char* property, const std::string& value) {
     ca_proplist* raw = nullptr;
     if (ca_proplist_create(&raw) != CA_SUCCESS) return false;
     std::unique_ptr<ca_proplist, PropsDeleter> props(raw);
     ca_proplist_sets(props.get(), property, value.c_str());
     ca_proplist_sets(props.get(), CA_PROP_CANBERRA_CACHE_CONTROL, "never");
 
-    auto playing = std::make_unique<Playing>();
-    if (ca_context_play_full(context, kSoundId, props.get(), onFinished, playing.get()) != CA_SUCCESS)
+    if (ca_context_play_full(context, kSoundId, props.get(), onFinished, &playing) != CA_SUCCESS)
         return false;
-    std::unique_lock lock(playing->mutex);
-    auto ended = [&] { return playing->done; };
-    if (!playing->ended.wait_for(lock, kLongestSound, ended)) {
+    std::unique_lock lock(playing.mutex);
+    auto ended = [&] { return playing.done; };
+    if (!playing.ended.wait_for(lock, kLongestSound, ended)) {
         lock.unlock();
         ca_context_cancel(context, kSoundId);
-        lock.lock();
-        if (!playing->ended.wait_for(lock, std::chrono::seconds(1), ended)) {
-            // The callback may still come: its data must outlive us.
-            lock.unlock();
-            (void)playing.release();
-        }
         return true;
     }
-    return playing->result == CA_SUCCESS;
+    return playing.result == CA_SUCCESS;
+}
+
+// The chime, start to end, on its own thread.
+void playBlocking(const std::filesystem::path& file) {
+    // Declared before the context, so they are freed after it: its destruction may still call back.
+    Playing chime, bell;
+    ca_context* raw = nullptr;
+    if (ca_context_create(&raw) != CA_SUCCESS) return;
+    std::unique_ptr<ca_context, ContextDeleter> context(raw);
+    ca_context_change_props(context.get(), CA_PROP_APPLICATION_NAME, "Tolvane", nullptr);
+    if (!playAndWait(context.get(), chime, CA_PROP_MEDIA_FILENAME, file.string()))
+        playAndWait(context.get(), bell, CA_PROP_EVENT_ID, "bell");
 }
 
 } // namespace
 
 void LinuxPlatform::playSound(const std::filesystem::path& file) {
-    ca_context* raw = nullptr;
-    if (ca_context_create(&raw) != CA_SUCCESS) return;
-    std::unique_ptr<ca_context, ContextDeleter> context(raw);
-    ca_context_change_props(context.get(), CA_PROP_APPLICATION_NAME, "Tolvane", nullptr);
-    if (!playAndWait(context.get(), CA_PROP_MEDIA_FILENAME, file.string()))
-        playAndWait(context.get(), CA_PROP_EVENT_ID, "bell");
+    // The chime timer's handler returns at once: waiting up to the sound's end there held that
+    // timer, and every other, for as long as the sound (or a stuck sound server) took.
+    // An hour apart, the previous chime has long ended: the join returns at once.
+    if (chime_.joinable()) chime_.join();
+    chime_ = std::thread(playBlocking, file);
+}
+
+LinuxPlatform::~LinuxPlatform() {
+    if (chime_.joinable()) chime_.join();
 }
 
 } // namespace tlv

@@ -1,6 +1,7 @@
 #include "skin/frame.h"
 
 #include "core/appstate.h"
+#include "core/clock.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
 #include "platform/platform.h"
@@ -125,7 +126,7 @@ bool TFloatingWindow::create() {
     }
     setOpacity(opacityFromStep(validStep(placeOf(key_).tou)));
     if (const int interval = timerInterval(); interval > 0) {
-        Timer1.setInterval(interval);
+        Timer1.setInterval(scaledInterval(interval));
         Timer1.start();
     }
     const FuPlace& place = placeOf(key_);
@@ -139,7 +140,7 @@ bool TFloatingWindow::create() {
 
 void TFloatingWindow::applyTimerInterval() {
     if (const int interval = timerInterval(); interval > 0)
-        Timer1.start(interval);
+        Timer1.start(scaledInterval(interval));
     else
         Timer1.stop();
 }

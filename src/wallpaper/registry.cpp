@@ -10,6 +10,7 @@
 #include "wallpaper/wallpapercontrol.h"
 #include "wallpaper/wallpaperwindow.h"
 
+#include <QAction>
 #include <QPointer>
 
 namespace tlv {
@@ -26,10 +27,14 @@ void registerWallpaper(AppContext& context) {
     QObject::connect(&context.dm, &Tdm::startedUp, control, [control] {
         if (curuser.ispapershowing == 1) control->TimerpaperTimer();
     });
+    // The buttons follow the check mark itself, however it changes: a click, or the login setting
+    // it (without a click) after the windows were made.
     FloatingWindows* windows = &context.windows;
-    QObject::connect(&context.menu, &TFormpop::paperPlayChanged, control, [control, windows](bool playing) {
+    QObject::connect(context.menu.item(QStringLiteral("npaperplay")), &QAction::toggled, control, [windows] {
         if (auto* window = dynamic_cast<TFormfupaper*>(windows->window(WindowKey::paper)))
             window->updateButtons();
+    });
+    QObject::connect(&context.menu, &TFormpop::paperPlayChanged, control, [control](bool playing) {
         if (playing) control->TimerpaperTimer();
     });
 
@@ -43,9 +48,16 @@ void registerWallpaper(AppContext& context) {
         (*setInterval)->raise();
         (*setInterval)->activateWindow();
     });
-    context.menu.bind(QStringLiteral("N37"), [control] {
-        TFormpaper manager(*control);
-        manager.exec();
+    // Not modal either: the tray menu, the timers and every window go on while it is open.
+    auto manager = std::make_shared<QPointer<TFormpaper>>();
+    context.menu.bind(QStringLiteral("N37"), [control, manager] {
+        if (!*manager) {
+            *manager = new TFormpaper(*control);
+            (*manager)->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        (*manager)->show();
+        (*manager)->raise();
+        (*manager)->activateWindow();
     });
     context.menu.bind(QStringLiteral("N38"), [control] {
         TFormpaper manager(*control);

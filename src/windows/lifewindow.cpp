@@ -45,10 +45,12 @@ void TFormfulife::refresh() {
         tip = RandomTip(ReadLifeTips(LifeTipsPath(sharedpath())));
         if (!tip) throw std::runtime_error("生活小贴士文件中没有内容");
     } catch (const std::exception& error) {
-        // The timer asks again every few seconds: one box, not one per tick.
+        // The timer asks again every few seconds: one box, not one per tick. The box neither waits
+        // (the timer would stop with it) nor belongs to this window (a desktop window being
+        // refreshed); the ticks go on while it is open.
         if (!reported_) {
             reported_ = true;
-            showMessage(this, QString::fromUtf8(error.what()));
+            openMessage(QString::fromUtf8(error.what()));
         }
         return;
     }

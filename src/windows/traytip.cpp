@@ -65,7 +65,8 @@ TFormicon::TFormicon()
         // Shown once: the tip is not built again at later moves, so it stays a plain panel.
         Imageback->hide();
         setAutoFillBackground(true);
-        showMessage(nullptr, QString::fromUtf8(error.what()));
+        // Built on a hover, which the tray watcher's timer reports: the box must not wait.
+        openMessage(QString::fromUtf8(error.what()));
     }
 }
 

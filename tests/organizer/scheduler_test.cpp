@@ -131,7 +131,10 @@ protected:
     void add(const TipRow& row) { InsertTip(folder.db(), row); }
     void check(const LocalTime& now, bool atstartup) {
         CheckTips(folder.db(), userId, now, atstartup,
-                  [this](const std::string& memo) { platform.calls.push_back("memo " + memo); });
+                  [this](const std::string& memo, const MemoClosed& closed) {
+                      platform.calls.push_back("memo " + memo);
+                      closed();
+                  });
     }
 
     test::TempProgramFolder folder;
@@ -226,11 +229,21 @@ TEST_F(CheckTipsTest, ALaterTaskWaitsForTheMemoAndStillRuns) {
     second.tipweb = "http://second/";
     add(first);
     add(second);
-    CheckTips(folder.db(), userId, at(8, 5), false, [this](const std::string& memo) {
-        EXPECT_TRUE(platform.calls.empty());
-        platform.calls.push_back("memo " + memo);
-    });
+    MemoClosed closeMemo;
+    bool checkDone = false;
+    CheckTips(
+        folder.db(), userId, at(8, 5), false,
+        [&](const std::string& memo, MemoClosed closed) {
+            platform.calls.push_back("memo " + memo);
+            closeMemo = std::move(closed);
+        },
+        [&] { checkDone = true; });
+    // The check returned with its memo open; its later task waits for the memo.
+    EXPECT_EQ(platform.calls, (std::vector<std::string>{"memo 一"}));
+    EXPECT_FALSE(checkDone);
+    closeMemo();
     EXPECT_EQ(platform.calls, (std::vector<std::string>{"memo 一", "open http://second/"}));
+    EXPECT_TRUE(checkDone);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The task manager and dialog driven as a person would, and memo popups stacking.
+// The task manager and dialog driven as a person would, and memo popups stacking under the real
+// task timer.
 #include "core/appstate.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
@@ -6,9 +7,11 @@
 #include "core/users.h"
 #include "organizer/newtipform.h"
 #include "organizer/showtipform.h"
+#include "organizer/taskitems.h"
 #include "organizer/tasks.h"
 #include "organizer/tipform.h"
 #include "skin/textbox.h"
+#include "support/form_harness.h"
 #include "support/program_folder.h"
 
 #include <QApplication>
@@ -35,6 +38,9 @@ class TaskFormsTest : public QObject {
         return {item->text(0), item->text(1), item->text(2)};
     }
     void addTask(const std::string& memo, const std::string& time = "everymin") {
+        addTask(memo, time, folder->db());
+    }
+    static void addTask(const std::string& memo, const std::string& time, Database& db) {
         TipRow row;
         row.userid = curuser.ID;
         row.time = time;
@@ -42,7 +48,7 @@ class TaskFormsTest : public QObject {
         row.date = "everyday";
         row.istipmemo = 1;
         row.tipmemo = memo;
-        InsertTip(folder->db(), row);
+        InsertTip(db, row);
     }
 
 private slots:
@@ -155,26 +161,45 @@ private slots:
         QVERIFY(popup.windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
-    void stackedPopupsCloseNewestFirstAndEachResumesItsCheck() {
-        QStringList order;
-        // While the first popup is open a later check opens a second one over it.
-        QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [&] {
-                auto* newest = qobject_cast<TFormshowtip*>(QApplication::activeModalWidget());
-                QVERIFY(newest);
-                QCOMPARE(newest->Label1->text(), QStringLiteral("第二"));
-                newest->Button1->click();
-            });
-            TFormshowtip::showMemo("第二");
-            order << "second closed";
-            auto* older = qobject_cast<TFormshowtip*>(QApplication::activeModalWidget());
-            QVERIFY(older);
-            QCOMPARE(older->Label1->text(), QStringLiteral("第一"));
-            older->Button1->click();
+    void theSchedulerTimerStacksMemosAndEachCheckResumesWhenItsMemoCloses() {
+        // The real start-up pass and the real task timer (made fast): an every-minute memo, then an
+        // every-minute file. Every check waits for its memo before its file; none stops the next.
+        test::FormHarness h;
+        h.login();
+        registerTasks(h.context);
+        addTask("每分钟", "everymin", h.folder.db());
+        TipRow file;
+        file.userid = curuser.ID;
+        file.time = "everymin";
+        file.date = "everyday";
+        file.istipopen = 1;
+        file.tipopen = "/tmp/日报.txt";
+        InsertTip(h.folder.db(), file);
+        // Should a memo hold the event loop, close every memo after a while so the test ends.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [] {
+            for (TFormshowtip* memo : TFormshowtip::openMemos()) memo->reject();
         });
-        TFormshowtip::showMemo("第一");
-        order << "first closed";
-        QCOMPARE(order, (QStringList{"second closed", "first closed"}));
+        rescue.start(10000);
+        h.dm.Timertip.setInterval(300);
+        h.dm.Timertip.start();
+        emit h.dm.startedUp();
+        QTRY_COMPARE_WITH_TIMEOUT(TFormshowtip::openMemos().size(), 3, 5000);
+        h.dm.Timertip.stop();
+        QVERIFY(h.platform.calls.empty());
+        const QList<TFormshowtip*> memos = TFormshowtip::openMemos();
+        // The newest lies over the older ones and disables them.
+        QVERIFY(QApplication::activeModalWidget() == memos[2] || memos[2]->isModal());
+        QVERIFY(memos[2]->parentWidget() == memos[1] && memos[1]->parentWidget() == memos[0]);
+        for (int i = 2; i >= 0; --i) {
+            QCOMPARE(memos[i]->Label1->text(), QStringLiteral("每分钟"));
+            memos[i]->Button1->click();
+            QCOMPARE(h.platform.calls.size(), std::size_t(3 - i));
+        }
+        QCOMPARE(h.platform.calls, (std::vector<std::string>(3, "open /tmp/日报.txt")));
+        QVERIFY(TFormshowtip::openMemos().isEmpty());
+        rescue.stop();
     }
 };
 

@@ -1,19 +1,26 @@
 // The picture manager and the interval dialog driven through their handlers, over a real list file.
 #include "core/appstate.h"
+#include "core/database.h"
 #include "core/settings.h"
 #include "core/tdm.h"
+#include "core/traymenu.h"
+#include "core/users.h"
 #include "support/form_harness.h"
 #include "text/listfile.h"
 #include "wallpaper/paperform.h"
 #include "wallpaper/picturepreview.h"
+#include "wallpaper/registry.h"
 #include "wallpaper/setpaperform.h"
 #include "wallpaper/wallpapercontrol.h"
+#include "wallpaper/wallpaperwindow.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -142,6 +149,60 @@ private slots:
 
     // A running rotation stops at an interval of 0 and takes a new one at once; a stopped one
     // starts only when the rotation is switched on.
+    void afterALoginWithTheRotationOnPauseIsTheEnabledButton() {
+        // The start-up's order: the windows first, then the timers, which check "开始" without a click.
+        control.reset();
+        h.reset(); // one program folder at a time: the old one's end closes the connection
+        h = std::make_unique<test::FormHarness>();
+        registerWallpaper(h->context);
+        curuser.ID = CreateUser(h->folder.db(), apppath(), "rotating", std::nullopt, {2026, 12, 12});
+        Statement st = h->folder.db().prepare(
+            "UPDATE tableuser SET isfupapershow = 1, ispapershowing = 1, papermin = 1 WHERE ID=?");
+        st.bind(1, curuser.ID);
+        st.run();
+        curuser.name = "rotating";
+        h->dm.LoadUserSettings();
+        h->dm.ShowUserWindows();
+        h->dm.ApplyTimers();
+        emit h->dm.startedUp();
+        auto* window = qobject_cast<TFormfupaper*>(h->windows.window(WindowKey::paper));
+        QVERIFY(window);
+        QVERIFY(h->dm.Timerpaper.isActive());
+        QVERIFY(!window->Imageplay->isEnabled());
+        QVERIFY(window->Imagepause->isEnabled());
+        h->click("npaperstop");
+        QVERIFY(window->Imageplay->isEnabled());
+        QVERIFY(!window->Imagepause->isEnabled());
+    }
+
+    void thePictureManagerLeavesTheMenuAndTheTimersRunning() {
+        registerWallpaper(h->context);
+        // Should the menu's click wait inside the manager, close it so the test ends.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* manager = qobject_cast<TFormpaper*>(w)) manager->close();
+        });
+        rescue.start(3000);
+        h->menu.click("N37");
+        TFormpaper* manager = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TFormpaper*>(w); m && m->isVisible()) manager = m;
+        QVERIFY(rescue.isActive());
+        QVERIFY(manager);
+        QVERIFY(!manager->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        // Asked again, the one open manager comes forward.
+        h->menu.click("N37");
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TFormpaper*>(w); m && m->isVisible()) ++open;
+        QCOMPARE(open, 1);
+        manager->SpeedButton5->click();
+        h->settle();
+    }
+
     void theIntervalStartsOrStopsTheRotationTimer_data() {
         QTest::addColumn<bool>("running");
         QTest::addColumn<int>("showing");

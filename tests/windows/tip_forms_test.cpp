@@ -1,6 +1,7 @@
 // The tray date tip and the life tips window on the offscreen platform.
 #include "core/appstate.h"
 #include "core/clock.h"
+#include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/tdm.h"
 #include "skin/skinformat.h"
@@ -15,8 +16,11 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using namespace tlv;
 
@@ -130,6 +134,39 @@ private slots:
         writeTips(utf8ToGbk("晒太阳\r\n"));
         life()->TimerTimer();
         QCOMPARE(life()->Label1->text(), QStringLiteral("晒太阳"));
+    }
+
+    void theTipsGoOnWhileTheMissingFileBoxIsOpen() {
+        // The real timer and a real box: the file goes, the box comes, the file comes back, and
+        // the window changes its tip before and after the box is answered.
+        h->login("lifesec = 1", "ticker");
+        writeTips(utf8ToGbk("多喝水\r\n"));
+        h->click("nlifeshow");
+        QCOMPARE(life()->Timer1.interval(), 1000);
+        setMessageHook({});
+        auto openBox = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+            return static_cast<QMessageBox*>(nullptr);
+        };
+        // Should the box wait inside the timer, answer it after a while so the test ends.
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [&] {
+            if (QMessageBox* box = openBox()) box->accept();
+        });
+        rescue.start(8000);
+        std::filesystem::remove(apppath() / "data" / "life.dat");
+        QTRY_VERIFY_WITH_TIMEOUT(openBox(), 3000);
+        QMessageBox* box = openBox();
+        QVERIFY(!box->parentWidget());
+        writeTips(utf8ToGbk("晒太阳\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(life()->Label1->text(), QStringLiteral("晒太阳"), 3000);
+        QVERIFY(rescue.isActive());
+        box->button(QMessageBox::Ok)->click();
+        writeTips(utf8ToGbk("早睡早起\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(life()->Label1->text(), QStringLiteral("早睡早起"), 3000);
+        QVERIFY(!openBox());
     }
 
     void aLongTipEndsWithAnEllipsis() {
