@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     tlv::prepareX11Connection();
     tlv::TolvaneApplication app(argc, argv);
     QApplication::setApplicationName("Tolvane");
+    // Docks and task switchers match the windows to the desktop entry by these.
+    QApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(tlv::programIcon());
     tlv::installChineseInterface(app);
