@@ -14,6 +14,8 @@
 #include "skin/floatingwindows.h"
 #include "skin/skinformat.h"
 
+#include <QMessageBox>
+
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -35,6 +37,14 @@ int main(int argc, char** argv) {
 
     tlv::LinuxPlatform linuxPlatform;
     tlv::setPlatform(&linuxPlatform);
+    // What the desktop refused comes in when a setter answers: a box that does not hold up the
+    // timers and windows.
+    linuxPlatform.setNoticeHandler([](const std::string& text) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tolvane"),
+                                    QString::fromStdString(text), QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
 
     tlv::Tdm dm;
     tlv::FloatingWindows windows(*dm.pop());

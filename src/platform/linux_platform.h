@@ -3,16 +3,28 @@
 // entries and the CD-ROM ioctls.
 #include "platform/platform.h"
 
+#include <functional>
+#include <memory>
+
 namespace tlv {
+
+class WallpaperSetter;
 
 class LinuxPlatform final : public Platform {
 public:
+    LinuxPlatform();
+    ~LinuxPlatform() override;
+
+    // Where the platform tells the person about something it could not do (a wallpaper that did
+    // not reach the desktop), once per kind of failure. The text is also written to stderr.
+    void setNoticeHandler(std::function<void(const std::string& text)> handler);
+
     void openDocument(const std::string& pathOrUrl) override;
     void startProgram(const std::filesystem::path& program) override;
     void shutdownComputer(bool powerOff) override;
     void setAutostart(bool enabled, const std::filesystem::path& program) override;
     void setCdDoor(bool open) override;
-    // By the desktop environment's own setting, else the X root window's pixmap.
+    // By the session's own way (wallpaperways.h), never waiting: returns before the desktop has it.
     void setWallpaper(const std::filesystem::path& picture) override;
     void playSound(const std::filesystem::path& file) override;
 
@@ -23,6 +35,10 @@ public:
     static std::filesystem::path autostartEntry();
     // The entry's text; Exec quotes the path as the desktop entry format asks.
     static std::string autostartText(const std::filesystem::path& program);
+
+private:
+    std::function<void(const std::string& text)> notice_;
+    std::unique_ptr<WallpaperSetter> wallpaper_;
 };
 
 } // namespace tlv
