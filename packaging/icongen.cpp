@@ -1,48 +1,13 @@
 // icongen: draws the programs' icons for the hicolor theme at build time.
 // Usage: icongen FOLDER SIZE... writes FOLDER/SIZExSIZE/apps/{tolvane,ostrel}.png.
 #include "core/artwork.h"
+#include "skineditor/editoricon.h"
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-namespace {
-
-// Ostrel's icon: a painter's palette with a brush, the skin editor's tools.
-QPixmap drawEditorIcon(int size) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    QPainterPath palette;
-    palette.addEllipse(QRectF(2.5, 5.5, 25, 21));
-    QPainterPath thumb;
-    thumb.addEllipse(QRectF(15, 17, 5.5, 4.5));
-    p.fillPath(palette.subtracted(thumb), QColor(222, 184, 135));
-    p.setPen(QPen(QColor(120, 80, 40), 1.0));
-    p.drawPath(palette.subtracted(thumb));
-    p.setPen(Qt::NoPen);
-    const QColor paints[] = {QColor(214, 48, 49), QColor(40, 110, 200), QColor(60, 160, 70),
-                             QColor(245, 200, 40)};
-    const QPointF places[] = {{8, 12}, {14, 9.5}, {20.5, 10.5}, {8.5, 19}};
-    for (int i = 0; i < 4; ++i) {
-        p.setBrush(paints[i]);
-        p.drawEllipse(places[i], 2.6, 2.6);
-    }
-    p.setPen(QPen(QColor(90, 60, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(29, 3), QPointF(20, 16));
-    p.setPen(QPen(QColor(40, 40, 40), 3.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(20.5, 15.2), QPointF(18.8, 17.8));
-    return pm;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -58,7 +23,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder);
         if (!tlv::programPicture(size).save(QString::fromStdString((folder / "tolvane.png").string()),
                                             "PNG") ||
-            !drawEditorIcon(size).save(QString::fromStdString((folder / "ostrel.png").string()), "PNG")) {
+            !tlv::editorPicture(size).save(QString::fromStdString((folder / "ostrel.png").string()), "PNG")) {
             std::fprintf(stderr, "icongen: cannot write %s\n", folder.c_str());
             return 1;
         }

@@ -12,7 +12,9 @@ build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
 test_packages=(clang libclang-rt-14-dev xvfb xauth openbox trayer xdotool x11-utils imagemagick
     python3 procps desktop-file-utils appstream lintian clang-format
     dunst
-    libnova-dev)
+    libnova-dev
+    dconf-gsettings-backend dconf-service gsettings-desktop-schemas cinnamon-desktop-data
+    mate-desktop-common xfconf sway swaybg xwayland grim i3-wm)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi

@@ -14,6 +14,8 @@
 #include "skin/floatingwindows.h"
 #include "skin/skinformat.h"
 
+#include <QMessageBox>
+
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     tlv::prepareX11Connection();
     tlv::TolvaneApplication app(argc, argv);
     QApplication::setApplicationName("Tolvane");
+    // Docks and task switchers match the windows to the desktop entry by these.
+    QApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(tlv::programIcon());
     tlv::installChineseInterface(app);
@@ -34,6 +38,14 @@ int main(int argc, char** argv) {
     tlv::LinuxPlatform linuxPlatform;
     linuxPlatform.setNotificationIcon(tlv::programPicture(64).toImage());
     tlv::setPlatform(&linuxPlatform);
+    // What the desktop refused comes in when a setter answers: a box that does not hold up the
+    // timers and windows.
+    linuxPlatform.setNoticeHandler([](const std::string& text) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tolvane"),
+                                    QString::fromStdString(text), QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
 
     tlv::Tdm dm;
     tlv::FloatingWindows windows(*dm.pop());

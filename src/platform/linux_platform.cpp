@@ -1,4 +1,5 @@
 #include "platform/linux_platform.h"
+#include "platform/wallpapersetter.h"
 
 #include "text/listfile.h"
 
@@ -16,6 +17,13 @@
 
 namespace tlv {
 namespace fs = std::filesystem;
+
+LinuxPlatform::LinuxPlatform() = default;
+
+LinuxPlatform::~LinuxPlatform() {
+    // A chime still playing is waited for (it is cut off after its time limit).
+    if (chime_.joinable()) chime_.join();
+}
 
 std::string LinuxPlatform::openArgument(const std::string& pathOrUrl) {
     // xdg-open, and the program it hands the text to, would read "-x" as an option. Addresses start

@@ -4,25 +4,33 @@
 #include "platform/platform.h"
 
 #include <QImage>
+#include <functional>
+#include <memory>
 #include <thread>
 
 namespace tlv {
 
+class WallpaperSetter;
+
 class LinuxPlatform final : public Platform {
 public:
-    LinuxPlatform() = default;
+    LinuxPlatform();
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
     // Waits for a chime still playing (at most its time limit), so no sound thread outlives the
     // libraries it runs in.
     ~LinuxPlatform() override;
 
+    // Where the platform tells the person about something it could not do (a wallpaper that did
+    // not reach the desktop), once per kind of failure. The text is also written to stderr.
+    void setNoticeHandler(std::function<void(const std::string& text)> handler);
+
     void openDocument(const std::string& pathOrUrl) override;
     void startProgram(const std::filesystem::path& program) override;
     void shutdownComputer(bool powerOff) override;
     void setAutostart(bool enabled, const std::filesystem::path& program) override;
     void setCdDoor(bool open) override;
-    // By the desktop environment's own setting, else the X root window's pixmap.
+    // By the session's own way (wallpaperways.h), never waiting: returns before the desktop has it.
     void setWallpaper(const std::filesystem::path& picture) override;
     void playSound(const std::filesystem::path& file) override;
     // org.freedesktop.Notifications on the session bus, asked asynchronously.
@@ -44,6 +52,8 @@ public:
 private:
     QImage notificationIcon_;
     std::thread chime_; // the latest chime, played off the user-interface thread
+    std::function<void(const std::string& text)> notice_;
+    std::unique_ptr<WallpaperSetter> wallpaper_;
 };
 
 } // namespace tlv

@@ -81,8 +81,4 @@ void LinuxPlatform::playSound(const std::filesystem::path& file) {
     chime_ = std::thread(playBlocking, file);
 }
 
-LinuxPlatform::~LinuxPlatform() {
-    if (chime_.joinable()) chime_.join();
-}
-
 } // namespace tlv

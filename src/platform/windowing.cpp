@@ -1,5 +1,7 @@
 #include "platform/windowing.h"
 
+#include "platform/swayplacement.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -93,6 +95,47 @@ private:
     QPointer<QWindow> window_;
 };
 
+// Some window managers take the place asked before mapping for the place of their frame and put a
+// borderless window a frame's width off it (i3 for a floating window whose border the Motif hints
+// remove afterwards). At the first exposure the window is where the manager put it: when that is
+// not the place asked for, it is asked again, which every X11 manager honours for a floating window.
+class PlaceOnExpose : public QObject {
+public:
+    PlaceOnExpose(QWindow* window, QPoint at) : QObject(window), window_(window), at_(at) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+            window_->removeEventFilter(this);
+            replace();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void replace() const {
+        xcb_connection_t* c = x11Connection();
+        const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+        if (!screen || !window_) return;
+        const auto id = static_cast<xcb_window_t>(window_->winId());
+        auto* reply =
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, screen->root, 0, 0), nullptr);
+        if (!reply) return;
+        const QPoint actual(reply->dst_x, reply->dst_y);
+        free(reply);
+        if (actual == at_) return;
+        const std::array<std::uint32_t, 2> place{static_cast<std::uint32_t>(at_.x()),
+                                                 static_cast<std::uint32_t>(at_.y())};
+        xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place.data());
+        xcb_flush(c);
+    }
+
+    QPointer<QWindow> window_;
+    QPoint at_;
+};
+
 } // namespace
 
 void prepareX11Connection() {
@@ -155,6 +198,24 @@ void makeClickThrough(QWidget* window) {
         handle->setFlag(Qt::WindowTransparentForInput, true);
     else
         new ClickThroughOnExpose(handle); // owned by the window, removes itself when done
+}
+
+bool placeWindow(QWidget* window, QPoint at) {
+    if (!window) return false;
+    static SwayPlacement* const sway = [] {
+        xcb_connection_t* c = x11Connection();
+        return c ? SwayPlacement::instance(windowManagerName(c)) : nullptr;
+    }();
+    if (sway && window->isVisible()) {
+        // sway maps the window a moment after the X server: a first placing may have to wait.
+        constexpr int kTries = 40;
+        sway->place(window->winId(), at, kTries);
+        return true;
+    }
+    window->move(at);
+    if (QWindow* handle = window->windowHandle(); handle && !handle->isExposed() && x11Connection())
+        new PlaceOnExpose(handle, at); // owned by the window, removes itself when done
+    return false;
 }
 
 void setWindowAlpha(QWidget* window, int opacity) {

@@ -2,6 +2,7 @@
 // Window-level desktop operations for the floating windows and tips: stacking, taskbar entry,
 // click-through, opacity, shape, and the fonts that skins name. On X11 through Qt's xcb platform;
 // on other Qt platforms (offscreen tests) the X-only steps do nothing.
+#include <QPoint>
 #include <QRegion>
 #include <Qt>
 
@@ -35,6 +36,12 @@ void makeClickThrough(QWidget* window);
 // every window but toolbars and menus whatever the hints say. Call after the flags are set and
 // before the dialog is first shown: the window manager reads the type when it maps the window.
 void offerCloseOnly(QWidget* dialog);
+
+// Puts a shown top-level window at a place of the screen. Under sway, which centres XWayland's
+// floating windows whatever they ask, through its IPC; elsewhere an ordinary move, asked once more
+// after the first mapping when the window manager put the window elsewhere. True when the place
+// was asked of sway: the window gets there a moment later, when its move event arrives.
+bool placeWindow(QWidget* window, QPoint at);
 
 // Opacity 0..255. Visible only where a compositor honours it.
 void setWindowAlpha(QWidget* window, int opacity);

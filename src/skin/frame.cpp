@@ -133,6 +133,8 @@ bool TFloatingWindow::create() {
     move(place.left, place.top);
     keepOutOfTaskbar(this);
     show();
+    // Where the window manager does not take the place asked before mapping (sway).
+    placedBySway_ = placeWindow(this, QPoint(place.left, place.top));
     if (flags_.mouse) makeClickThrough(this);
     fill();
     return true;
@@ -159,7 +161,9 @@ void TFloatingWindow::LoadSkin() {
     }
     Imageback->move(0, 0);
     Imageback->setPicture(picture);
-    resize(Imageback->size());
+    // A fixed size, as the picture gives it: tiling window managers (i3, sway) float such windows
+    // at their own size instead of tiling them; stacking ones only lose a resize they never offer.
+    setFixedSize(Imageback->size());
     placeControls();
     setWindowShape(this, shapeRegion(boundedOutline(picture)));
 }
@@ -199,6 +203,8 @@ bool TFloatingWindow::eventFilter(QObject* watched, QEvent* event) {
         dragging_ = true;
         dragStartGlobal_ = mouse->globalPosition().toPoint();
         dragStartPlace_ = pos();
+        dragTarget_ = dragStartPlace_;
+        dragStartLocal_ = mouse->position().toPoint();
         return false;
     }
     case QEvent::MouseMove:
@@ -206,7 +212,13 @@ bool TFloatingWindow::eventFilter(QObject* watched, QEvent* event) {
             // The control moves with the window, so the distance from the press is best measured
             // on the screen: the window follows the pointer without jitter.
             auto* mouse = static_cast<QMouseEvent*>(event);
-            move(dragStartPlace_ + mouse->globalPosition().toPoint() - dragStartGlobal_);
+            // While a button is down sway goes on giving the pointer against the window's place
+            // at the press, however the window moved since: there the pointer's way is the
+            // distance from the press inside the control.
+            const QPoint moved = placedBySway_ ? mouse->position().toPoint() - dragStartLocal_
+                                               : mouse->globalPosition().toPoint() - dragStartGlobal_;
+            dragTarget_ = dragStartPlace_ + moved;
+            placeWindow(this, dragTarget_);
         }
         return false;
     case QEvent::MouseButtonRelease: {
@@ -224,9 +236,12 @@ bool TFloatingWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFloatingWindow::endDrag() {
-    if (dragging_ && pos() != dragStartPlace_) {
-        // Stored at once: a kill or a crash later must not lose the new place.
-        storePlace();
+    if (dragging_ && dragTarget_ != dragStartPlace_) {
+        // Stored at once: a kill or a crash later must not lose the new place. The place asked
+        // for, since a window manager that places by request (sway) reports it a moment later.
+        FuPlace& place = placeOf(key_);
+        place.left = dragTarget_.x();
+        place.top = dragTarget_.y();
         requestSettingsSave();
     }
     dragging_ = false;

@@ -140,6 +140,9 @@ private:
     bool dragging_ = false;
     QPoint dragStartGlobal_;
     QPoint dragStartPlace_;
+    QPoint dragTarget_;
+    QPoint dragStartLocal_;
+    bool placedBySway_ = false;
     QWidget* dragArea_ = nullptr;
     QAction* trayEntrySeparator_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // Ostrel, the skin editor: one window, a page per skin kind. `ostrel FILE` opens that skin.
 #include "app/commandline.h"
+#include "skineditor/editoricon.h"
 #include "skineditor/skineditor.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
         return *code;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel"));
+    // Docks and task switchers match the window to its desktop entry by these.
+    QApplication::setDesktopFileName(QStringLiteral("org.tolvane.Ostrel"));
+    QApplication::setWindowIcon(tlv::editorIcon());
     tlv::TForm1 window;
     window.show();
     const QStringList arguments = QApplication::arguments();

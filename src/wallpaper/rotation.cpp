@@ -40,7 +40,7 @@ std::vector<std::string> PrunePaperList(const fs::path& listFile) {
 }
 
 WallpaperRotation::WallpaperRotation(fs::path listFile, fs::path convertedFile, SetWallpaper setWallpaper)
-    : listFile_(std::move(listFile)), convertedFile_(std::move(convertedFile)),
+    : listFile_(std::move(listFile)), converted_(std::move(convertedFile)),
       setWallpaper_(std::move(setWallpaper)),
       // Seeded once from the clock; a Mersenne twister needs no reseeding to stay uniform.
       random_(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
@@ -64,8 +64,14 @@ bool WallpaperRotation::ApplyWallpaper(std::vector<std::string>& list) {
     fs::path picture = fs::u8path(list[index]);
     try {
         if (needsConversion(picture)) {
-            writeFileAtomically(convertedFile_, encodeBmp(decodeWallpaper(picture)));
-            picture = convertedFile_;
+            const std::string bitmap = encodeBmp(decodeWallpaper(picture));
+            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch());
+            const fs::path file = converted_.nextFile(static_cast<std::uint64_t>(now.count()));
+            writeFileAtomically(file, bitmap);
+            // The one before stays: the desktop may still be reading it.
+            converted_.removeOlder(2);
+            picture = file;
         } else if (std::error_code ec; !fs::is_regular_file(picture, ec)) {
             // A folder or a pipe under a picture's name would reach the desktop as its wallpaper.
             throw PictureError("不是图片文件: " + list[index]);

@@ -1,6 +1,8 @@
 #pragma once
 // The wallpaper rotation: the user's picture list ("<name>paper.dat" in the data folder), the
 // change run by Timerpaper and "换一张", and the three remembered indices into the list.
+#include "wallpaper/convertedpictures.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +31,8 @@ public:
     using SetWallpaper = std::function<void(const std::filesystem::path& picture)>;
     using Previews = std::function<void(const std::string& next, const std::string& afterNext)>;
 
+    // convertedFile names the converted pictures: each change writes one of its own name beside it
+    // (ConvertedPictures).
     WallpaperRotation(std::filesystem::path listFile, std::filesystem::path convertedFile,
                       SetWallpaper setWallpaper);
 
@@ -46,7 +50,7 @@ public:
     void setPreviews(Previews previews) { previews_ = std::move(previews); }
     void setListFile(std::filesystem::path listFile) { listFile_ = std::move(listFile); }
     const std::filesystem::path& listFile() const { return listFile_; }
-    void setConvertedFile(std::filesystem::path file) { convertedFile_ = std::move(file); }
+    void setConvertedFile(std::filesystem::path file) { converted_ = ConvertedPictures(std::move(file)); }
     // For tests: a fixed sequence instead of the clock.
     void seed(std::uint32_t value) { random_.seed(value); }
 
@@ -57,7 +61,7 @@ private:
     void showPreviews(const std::vector<std::string>& list) const;
 
     std::filesystem::path listFile_;
-    std::filesystem::path convertedFile_;
+    ConvertedPictures converted_;
     SetWallpaper setWallpaper_;
     Previews previews_;
     PaperIndices indices_;

@@ -58,8 +58,8 @@ for title in 天气预报 CPU使用率 内存情况 硬盘空间 壁纸控制; d
 e2e_wait_for 10 requested "/v1/forecast?latitude=39.9050&longitude=116.4053" ||
     e2e_fail "no forecast request reached the server: $(cat "$E2E_TMP/http.log")"
 
-# The rotation was on at login: the JPEG became paper.bmp and the root window's pixmap.
-e2e_wait_for 10 test -s "$E2E_APP/paper.bmp" || e2e_fail "paper.bmp was not written"
+# The rotation was on at login: the JPEG became a converted paper-*.bmp and the root window's pixmap.
+e2e_wait_for 10 sh -c "ls \"$E2E_APP\"/paper-*.bmp" || e2e_fail "no converted paper-*.bmp was written"
 e2e_wait_for 10 sh -c 'xprop -root _XROOTPMAP_ID | grep -q "pixmap id"' || e2e_fail "the root window has no pixmap"
 sleep 3 # two gauge ticks
 e2e_shot forecast

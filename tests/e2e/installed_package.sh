@@ -22,6 +22,10 @@ done
 ls "$share/tolvane/皮肤/"*.qsclock >/dev/null 2>&1 || e2e_fail "the package ships no skins"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q "libqt6widgets6" <<<"$depends" || e2e_fail "dependencies not taken from the libraries: $depends"
+# Qt's xcb plugin (nothing starts without it) and its translations (else Qt's buttons are English).
+for p in qt6-qpa-plugins qt6-translations-l10n; do
+    grep -Eq "(^|, )$p(,|$| )" <<<"$depends" || e2e_fail "the package does not depend on $p: $depends"
+done
 grep -q "application/x-tolvane-qsclock" "$share/applications/org.tolvane.Ostrel.desktop" ||
     e2e_fail "Ostrel does not open skin files"
 
@@ -99,6 +103,12 @@ e2e_wait_exit 0
 sqlite3 "$data/data/table.db" "update tableuser set isfuclockshow = 1"
 start_installed 64101 "$ann"
 clock=$(wait_installed_window "时钟")
+# Docks and task switchers find the entry of a window by its class.
+for entry in Tolvane Ostrel; do
+    grep -qx "StartupWMClass=$entry" "$share/applications/org.tolvane.$entry.desktop" ||
+        e2e_fail "org.tolvane.$entry.desktop names no window class"
+done
+xprop -id "$clock" WM_CLASS | grep -q '"Tolvane"$' || e2e_fail "the window's class is not Tolvane: $(xprop -id "$clock" WM_CLASS)"
 [ -z "$(e2e_window "欢迎使用Tolvane")" ] || e2e_fail "the second start did not find the user"
 e2e_shot installed-clock
 kill -TERM "$E2E_TOLVANE"

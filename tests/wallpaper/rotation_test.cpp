@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <sys/stat.h>
@@ -121,10 +122,35 @@ TEST_F(RotationTest, JpegAndPngInAnyCaseAreConvertedToTheBitmap) {
     list({picture("photo.JPG", jpegFromBmp)});
     auto r = rotation();
     ASSERT_TRUE(r.TimerpaperTimer());
-    EXPECT_EQ(applied, std::vector<fs::path>{dir / "paper.bmp"});
-    const Image written = decodeBmp(readFileBytes(dir / "paper.bmp"));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].parent_path(), dir);
+    const Image written = decodeBmp(readFileBytes(applied[0]));
     EXPECT_EQ(written.width, 4);
     EXPECT_EQ(written.height, 3);
+}
+
+TEST_F(RotationTest, EveryConversionGoesOutUnderANewNameAndOnlyTheLastTwoStay) {
+    // Desktops ignore a wallpaper set again to the path they hold: a list of one JPEG must still
+    // reach them at every change. An old paper.bmp of an earlier version goes too.
+    std::ofstream(dir / "paper.bmp") << "old";
+    std::ofstream(dir / "paper-notes.bmp") << "not ours";
+    list({picture("photo.jpg", bmp())});
+    auto r = rotation();
+    for (int change = 0; change < 4; ++change) ASSERT_TRUE(r.TimerpaperTimer());
+    ASSERT_EQ(applied.size(), 4u);
+    for (std::size_t i = 1; i < applied.size(); ++i) EXPECT_NE(applied[i], applied[i - 1]);
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("paper")) left.push_back(entry.path());
+    std::sort(left.begin(), left.end());
+    std::vector<fs::path> want{applied[2], applied[3], dir / "paper-notes.bmp"};
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(left, want);
+    // A rotation made anew (the next start) does not take a name the folder already holds.
+    auto again = rotation();
+    ASSERT_TRUE(again.TimerpaperTimer());
+    EXPECT_NE(applied.back(), applied[3]);
+    EXPECT_TRUE(fs::exists(applied[3]));
 }
 
 TEST_F(RotationTest, ABitmapIsHandedOverAsItIs) {
@@ -133,7 +159,8 @@ TEST_F(RotationTest, ABitmapIsHandedOverAsItIs) {
     auto r = rotation();
     ASSERT_TRUE(r.TimerpaperTimer());
     EXPECT_EQ(applied, std::vector<fs::path>{a});
-    EXPECT_FALSE(fs::exists(dir / "paper.bmp"));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("paper")) << entry.path();
 }
 
 TEST_F(RotationTest, IndicesComeBackIntoRangeAfterAPrune) {

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Tolvane in a sway session (headless, XWayland on), run as a person of the machine would run it:
+# the desktop windows float borderless at their own places instead of being tiled, move when
+# dragged and keep their places across a restart; the wallpaper goes out over sway's IPC.
+# grim takes the shots.
+source "$(dirname "$0")/lib.sh"
+[ "$(id -u)" = 0 ] || { echo "sway session: skipped (needs root to run sway as another user)"; exit 0; }
+E2E_TMP=$(mktemp -d /tmp/tolvane-sway.XXXXXX)
+trap e2e_cleanup EXIT
+chmod 755 "$E2E_TMP"
+person=nobody
+uid=$(id -u "$person")
+gid=$(id -g "$person")
+run="$E2E_TMP/run"
+mkdir -p "$run" "$E2E_TMP/home"
+chmod 700 "$run"
+E2E_APP="$E2E_TMP/app"
+cp -a "$TOLVANE_DIST" "$E2E_APP"
+unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER XDG_CURRENT_DESKTOP
+
+# The person's own session: sway refuses root. XWayland's display is what sway hands its children.
+cat >"$E2E_TMP/sway.config" <<CONFIG
+xwayland enable
+output HEADLESS-1 resolution 1280x800 bg #102030 solid_color
+exec sh -c 'echo "\$DISPLAY" > $run/display'
+CONFIG
+# Runs a command as the person. Programs left running are started with exec in their own
+# subshell, so the PID kept is the program's and the signal at the end reaches it.
+as_person() {
+    setpriv --reuid="$uid" --regid="$gid" --clear-groups env -i PATH=/usr/bin:/bin HOME="$E2E_TMP/home" \
+        XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 "$@"
+}
+chown -R "$uid:$gid" "$run" "$E2E_TMP/home" "$E2E_APP"
+(exec setpriv --reuid="$uid" --regid="$gid" --clear-groups env -i PATH=/usr/bin:/bin HOME="$E2E_TMP/home" \
+    XDG_RUNTIME_DIR="$run" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$E2E_TMP/sway.config" >"$E2E_TMP/sway.log" 2>&1) &
+E2E_PIDS+=($!)
+e2e_wait_for 15 sh -c "ls $run/sway-ipc.*.sock && test -s $run/display" || e2e_fail "sway did not start: $(tail -5 "$E2E_TMP/sway.log")"
+SWAYSOCK=$(ls "$run"/sway-ipc.*.sock)
+DISPLAY=$(cat "$run/display")
+export SWAYSOCK
+session=(SWAYSOCK="$SWAYSOCK" DISPLAY="$DISPLAY" WAYLAND_DISPLAY=wayland-1 QT_QPA_PLATFORM=xcb
+    ALSA_CONFIG_PATH=/dev/null)
+x() { as_person "${session[@]}" "$@"; }
+
+shot() {
+    [ -n "$E2E_SHOTS" ] || return 0
+    mkdir -p "$E2E_SHOTS"
+    as_person WAYLAND_DISPLAY=wayland-1 grim "$run/shot.png" && cp "$run/shot.png" "$E2E_SHOTS/$1.png"
+}
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    shot failure || true
+    exit 1
+}
+
+start() {
+    (exec setpriv --reuid="$uid" --regid="$gid" --clear-groups env -i PATH=/usr/bin:/bin HOME="$E2E_TMP/home" \
+        XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 "${session[@]}" "$E2E_APP/tolvane" >>"$E2E_TMP/tolvane.log" 2>&1) &
+    E2E_TOLVANE=$!
+    E2E_PIDS+=("$E2E_TOLVANE")
+}
+stop() {
+    kill -TERM "$E2E_TOLVANE"
+    e2e_wait_exit 0
+}
+
+# One line per window of sway's tree: floating|tiled x y width height border class title.
+windows() {
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node, floating):
+    if node.get("window") or node.get("app_id"):
+        r = node["rect"]
+        cls = (node.get("window_properties") or {}).get("class", "-")
+        print("floating" if floating else "tiled", r["x"], r["y"], r["width"], r["height"], node["border"], cls, node["name"])
+    for child in node.get("nodes", []): walk(child, floating)
+    for child in node.get("floating_nodes", []): walk(child, True)
+walk(json.load(sys.stdin), False)'
+}
+window() { windows | awk -v t="$1" '$8 == t'; }
+at() { [ "$(window "$1" | awk '{ print $2, $3 }')" = "$2" ]; }
+
+# A person with the clock at (200, 150), the calendar click-through at (700, 300), the CPU gauge
+# at (500, 500), and the wallpaper rotation on over one picture.
+convert -size 64x48 xc:'#E07020' "$E2E_TMP/壁纸.jpg"
+chown "$uid:$gid" "$E2E_TMP/壁纸.jpg"
+printf '%s\r\n' "$E2E_TMP/壁纸.jpg" | iconv -f UTF-8 -t GBK >"$E2E_APP/data/swaypaper.dat"
+e2e_add_user sway "isfuclockshow = 1, fuclockleft = 200, fuclocktop = 150,
+    isfumonshow = 1, isfumonmouse = 1, fumonleft = 700, fumontop = 300, fumontou = 10, qsfumon = '水墨.qsmon',
+    isfucpushow = 1, fucpuleft = 500, fucputop = 500, fucputou = 10, qsfucpu = '电池.qscpu',
+    ispapershowing = 1, papermin = 0, papersec = 0"
+chown -R "$uid:$gid" "$E2E_APP"
+start
+
+# Floating, borderless, each at its own place; nothing of ours is tiled.
+e2e_wait_for 20 at "时钟" "200 150" || e2e_fail "the clock is not at (200, 150): $(windows)"
+e2e_wait_for 10 at "日历" "700 300" || e2e_fail "the calendar is not at (700, 300): $(windows)"
+e2e_wait_for 10 at "CPU使用率" "500 500" || e2e_fail "the CPU gauge is not at (500, 500): $(windows)"
+windows | awk '$1 == "tiled" && $7 == "Tolvane"' | grep -q . && e2e_fail "windows were tiled: $(windows)"
+windows | awk '$7 == "Tolvane" && $6 != "none" && $6 != "csd"' | grep -q . && e2e_fail "windows have borders: $(windows)"
+
+# The wallpaper reached sway: its background helper shows the converted picture.
+e2e_wait_for 10 sh -c "ps -eo args | grep '^swaybg' | grep -q '$E2E_APP/paper-'" ||
+    e2e_fail "sway did not get the wallpaper: $(ps -eo args | grep '^swaybg')"
+sleep 1
+shot floating-windows
+grep -q "壁纸没有能设置到桌面" "$E2E_TMP/tolvane.log" && e2e_fail "a setter failed: $(cat "$E2E_TMP/tolvane.log")"
+
+# A pointer of the person's own (the headless session has none) drags the clock 200 right and 100
+# down; the place is kept when the program ends.
+pointer() { as_person WAYLAND_DISPLAY=wayland-1 /usr/bin/python3 "$(dirname "$0")/wayland_pointer.py" 1280 800 "$@"; }
+read -r cw ch < <(window "时钟" | awk '{ print $4, $5 }')
+gx=$((200 + cw / 2)) gy=$((150 + ch / 2))
+steps=()
+for i in 1 2 3 4 5; do steps+=("move:$((gx + 40 * i)),$((gy + 20 * i))" wait:50); done
+pointer "move:$gx,$gy" wait:100 press:left "${steps[@]}" release:left ||
+    e2e_fail "no virtual pointer in the session"
+e2e_wait_for 5 at "时钟" "400 250" || e2e_fail "the dragged clock is not at (400, 250): $(windows)"
+stop
+[ "$(e2e_sql "select fuclockleft || ',' || fuclocktop from tableuser")" = "400,250" ] ||
+    e2e_fail "the dragged place was not stored: $(e2e_sql "select fuclockleft, fuclocktop from tableuser")"
+
+start
+e2e_wait_for 20 at "时钟" "400 250" || e2e_fail "after a restart the clock is not at (400, 250): $(windows)"
+e2e_wait_for 10 at "日历" "700 300" || e2e_fail "after a restart the calendar is not at (700, 300): $(windows)"
+sleep 1
+shot restarted
+stop
+echo "sway session: passed"
