@@ -46,6 +46,15 @@ std::optional<QString> SystemDialogs::pictureFile(QWidget* parent) {
     return chosen(dialog);
 }
 
+QStringList SystemDialogs::pictureFiles(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("选择图片"));
+    dialog.setObjectName(QStringLiteral("OpenDialogpics"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters({QStringLiteral("*.bmp (*.bmp)"), QStringLiteral("*.jpg (*.jpg *.jpeg)")});
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
 std::optional<QColor> SystemDialogs::colour(QWidget* parent, const QColor& current) {
     const QColor picked = QColorDialog::getColor(current, parent);
     if (!picked.isValid()) return std::nullopt;

@@ -1,5 +1,6 @@
 // Ostrel, the skin editor: one window, a page per skin kind. `ostrel FILE` opens that skin.
 #include "app/commandline.h"
+#include "core/chineseui.h"
 #include "skineditor/skineditor.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
         return *code;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ostrel"));
+    // Qt's own dialogs and buttons (files, colours, fonts, message boxes) in Chinese too.
+    tlv::installChineseInterface(app);
     tlv::TForm1 window;
     window.show();
     const QStringList arguments = QApplication::arguments();
