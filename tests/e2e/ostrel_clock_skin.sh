@@ -48,8 +48,8 @@ e2e_keys Return
 sleep 0.5
 e2e_shot "03-edited"
 
-# "保存" into the skins folder.
-e2e_click_in "$editor" 482 432
+# "另存为" into the skins folder ("保存" would write the opened file back in place).
+e2e_click_in "$editor" 571 432
 e2e_wait_dialog_over "$editor" >/dev/null
 xdotool type --delay 20 "$E2E_TMP/skins/mine.qsclock"
 e2e_keys Return
