@@ -1,7 +1,7 @@
 // What makes Ostrel pleasant to work in, driven as a person would: undo and redo of every kind of
 // edit, questions before work is lost, saving in place, moving parts of the preview by hand,
 // zoom, picture sets and pictures that cannot be used.
-#include "fakedialogs.h"
+#include "editorfixture.h"
 #include "skin/skindraw.h"
 #include "skin/skinpicture.h"
 #include "skineditor/kindpage.h"
@@ -28,31 +28,15 @@ using namespace tlv;
 
 namespace {
 
-std::string fileBytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 QString shippedSkin(const char* name) {
-    return QString::fromStdString(
-        (std::filesystem::path(qEnvironmentVariable("TOLVANE_DIST").toStdString()) / "皮肤" / name).string());
+    return QString::fromStdString((EditorFixture::shippedSkins() / name).string());
 }
 
 } // namespace
 
-class EditorAuthoringTest : public QObject {
+class EditorAuthoringTest : public QObject, EditorFixture {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    FakeDialogs* dialogs = nullptr;
-    std::unique_ptr<TForm1> form;
-
-    template <class T> T* find(const QString& name) {
-        T* found = form->findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString& name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     void typeKeys(const QString& name, const QString& keys) {
         QLineEdit* edit = find<QLineEdit>(name);
         edit->setFocus();
@@ -62,14 +46,6 @@ class EditorAuthoringTest : public QObject {
     void keys(QKeyCombination key) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
-    }
-    QString path(const QString& name) { return dir.filePath(name); }
-    QString bitmapFile(const QString& name, int width, int height) {
-        Image image{width, height,
-                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFF336699)};
-        image.pixels[0] = 0xFFFF00FF;
-        std::ofstream(path(name).toStdString(), std::ios::binary) << encodeBmp(image);
-        return path(name);
     }
     QString copyOf(const char* shipped, const QString& name) {
         QFile::remove(path(name));
@@ -98,10 +74,7 @@ class EditorAuthoringTest : public QObject {
 
 private slots:
     void init() {
-        auto fake = std::make_unique<FakeDialogs>();
-        dialogs = fake.get();
-        form = std::make_unique<TForm1>(std::move(fake));
-        form->show();
+        openEditor();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void cleanup() { form.reset(); }

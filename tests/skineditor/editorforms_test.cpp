@@ -1,6 +1,6 @@
 // Ostrel's window driven as a person would: pages started and opened, edits typed, dialogs
 // answered, skins saved and read back by the skin library.
-#include "fakedialogs.h"
+#include "editorfixture.h"
 #include "skin/skindraw.h"
 #include "skin/skinpicture.h"
 #include "skineditor/editorkinds.h"
@@ -27,32 +27,9 @@
 
 using namespace tlv;
 
-namespace {
-
-std::string fileBytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::filesystem::path shippedSkins() {
-    return std::filesystem::path(qEnvironmentVariable("TOLVANE_DIST").toStdString()) / "皮肤";
-}
-
-} // namespace
-
-class EditorFormsTest : public QObject {
+class EditorFormsTest : public QObject, EditorFixture {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    FakeDialogs* dialogs = nullptr;
-    std::unique_ptr<TForm1> form;
-
-    template <class T> T* find(const QString& name) {
-        T* found = form->findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString& name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     void type(const QString& name, const QString& text) {
         QLineEdit* edit = find<QLineEdit>(name);
         edit->selectAll();
@@ -65,23 +42,9 @@ class EditorFormsTest : public QObject {
             QApplication::sendEvent(edit, &typed);
         }
     }
-    QString path(const QString& name) { return dir.filePath(name); }
-    // A small BMP picture for the picture buttons.
-    QString bitmapFile(const QString& name, int width, int height) {
-        Image image{width, height,
-                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFF336699)};
-        image.pixels[0] = 0xFFFF00FF;
-        std::ofstream(path(name).toStdString(), std::ios::binary) << encodeBmp(image);
-        return path(name);
-    }
 
 private slots:
-    void init() {
-        auto fake = std::make_unique<FakeDialogs>();
-        dialogs = fake.get();
-        form = std::make_unique<TForm1>(std::move(fake));
-        form->show();
-    }
+    void init() { openEditor(); }
     void cleanup() { form.reset(); }
 
     void startsOnTheHomePageOnly() {
