@@ -10,11 +10,13 @@ mine="$E2E_TMP/mine.qsclock"
 E2E_PIDS+=($!)
 editor=$(e2e_wait_window "Tolvane-皮肤制作器" 15)
 title() { xdotool getwindowname "$editor"; }
+wait_title() {
+    e2e_wait_for 5 sh -c "[ \"\$(xdotool getwindowname $editor)\" = '$1' ]" || e2e_fail "title \"$(title)\", not \"$1\""
+}
 
 # "时钟" on the home page: a new clock skin.
 e2e_click_in "$editor" 57 67
-e2e_wait_for 5 sh -c "[ \"\$(xdotool getwindowname $editor)\" = 'Tolvane-皮肤制作器 - 未命名.qsclock' ]" ||
-    e2e_fail "no new clock page: $(title)"
+wait_title "Tolvane-皮肤制作器 - 未命名.qsclock"
 
 # Three edits: the hands' meeting point X and Y, the first hand's length.
 type_into() {
@@ -25,7 +27,7 @@ type_into() {
 type_into 418 105 70
 type_into 476 105 60
 type_into 410 153 50
-[ "$(title)" = "Tolvane-皮肤制作器 - 未命名.qsclock*" ] || e2e_fail "no unsaved mark: $(title)"
+wait_title "Tolvane-皮肤制作器 - 未命名.qsclock*"
 e2e_shot "01-three-edits"
 
 # Ctrl+Z twice, from inside the length field: the length and Y go back, X stays.
@@ -35,16 +37,12 @@ e2e_shot "02-undone-twice"
 
 # Ctrl+S: the name is asked the first time.
 e2e_keys ctrl+s
-e2e_wait_dialog_over "$editor" >/dev/null
-xdotool type --delay 20 "$mine"
-e2e_keys Return
-e2e_wait_for 10 test -s "$mine" || e2e_fail "the skin was not saved"
+e2e_answer_file_dialog "$editor" "$mine"
 dump=$("$E2E_APP/qsdump" "$mine")
 grep -q '"field": "centerX", "type": "integer", "value": 70' <<<"$dump" || e2e_fail "X not saved: $dump"
 grep -q '"field": "centerY", "type": "integer", "value": 0' <<<"$dump" || e2e_fail "Y not undone: $dump"
 grep -q '"field": "hand1Length", "type": "integer", "value": 0' <<<"$dump" || e2e_fail "length not undone: $dump"
-e2e_wait_for 5 sh -c "[ \"\$(xdotool getwindowname $editor)\" = 'Tolvane-皮肤制作器 - mine.qsclock' ]" ||
-    e2e_fail "the title does not name the saved file: $(title)"
+wait_title "Tolvane-皮肤制作器 - mine.qsclock"
 
 # Another edit and Ctrl+S: written in place, no dialog.
 type_into 476 105 33
@@ -52,6 +50,6 @@ e2e_keys ctrl+s
 e2e_wait_for 5 sh -c "'$E2E_APP/qsdump' '$mine' | grep -q '\"field\": \"centerY\", \"type\": \"integer\", \"value\": 33'" ||
     e2e_fail "Ctrl+S did not save in place: $("$E2E_APP/qsdump" "$mine")"
 [ "$(xdotool getactivewindow)" = "$editor" ] || e2e_fail "a dialog opened on the second Ctrl+S"
-[ "$(title)" = "Tolvane-皮肤制作器 - mine.qsclock" ] || e2e_fail "unsaved mark after saving: $(title)"
+wait_title "Tolvane-皮肤制作器 - mine.qsclock"
 e2e_shot "03-saved-in-place"
 echo "ok: Ostrel undid two edits and saved with Ctrl+S in place"
