@@ -72,6 +72,10 @@ void SystemDialogs::showError(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QStringLiteral("Ostrel"), text);
 }
 
+void SystemDialogs::showMessage(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, QStringLiteral("Ostrel"), text);
+}
+
 EditorDialogs::Answer SystemDialogs::askYesNoCancel(QWidget* parent, const QString& text) {
     switch (QMessageBox::question(parent, QStringLiteral("Ostrel"), text,
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {

@@ -26,6 +26,7 @@ public:
     virtual std::optional<QColor> colour(QWidget* parent, const QColor& current) = 0;
     virtual std::optional<QFont> font(QWidget* parent, const QFont& current) = 0;
     virtual void showError(QWidget* parent, const QString& text) = 0;
+    virtual void showMessage(QWidget* parent, const QString& text) = 0;
     virtual Answer askYesNoCancel(QWidget* parent, const QString& text) = 0;
     virtual void beep() = 0;
 };
@@ -40,6 +41,7 @@ public:
     std::optional<QColor> colour(QWidget* parent, const QColor& current) override;
     std::optional<QFont> font(QWidget* parent, const QFont& current) override;
     void showError(QWidget* parent, const QString& text) override;
+    void showMessage(QWidget* parent, const QString& text) override;
     Answer askYesNoCancel(QWidget* parent, const QString& text) override;
     void beep() override;
 };

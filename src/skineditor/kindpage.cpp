@@ -141,8 +141,13 @@ KindPage::KindPage(const EditorKind& kind, AnySkin& skin, EditorDialogs& dialogs
     auto* zoomRow = new QHBoxLayout;
     zoomRow->addWidget(new QLabel(QStringLiteral("缩放:"), preview));
     zoomRow->addWidget(zoomBox);
-    zoomRow->addStretch();
     zoomRow->addWidget(pointerLabel);
+    zoomRow->addStretch();
+    tryButton = pageButton(QStringLiteral("在桌面上试用"), preview);
+    tryButton->setObjectName(controlName(kind, "btn", "try"));
+    tryButton->setToolTip(QStringLiteral("在运行中的Tolvane的窗口上显示这个皮肤,不放入皮肤文件夹"));
+    connect(tryButton, &QPushButton::clicked, this, &KindPage::tryClicked);
+    zoomRow->addWidget(tryButton);
     auto* previewLayout = new QVBoxLayout(preview);
     previewLayout->setContentsMargins(4, 4, 4, 4);
     previewLayout->setSpacing(2);

@@ -65,12 +65,14 @@ public:
     QPushButton* saveAsButton = nullptr;
     QLineEdit* authorEdit = nullptr;
     QComboBox* zoomBox = nullptr;
+    QPushButton* tryButton = nullptr;
     QLabel* pointerLabel = nullptr;
 
 signals:
     void redoClicked();
     void saveClicked();
     void saveAsClicked();
+    void tryClicked();
     void closeClicked();
 
 private:

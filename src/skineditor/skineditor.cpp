@@ -3,8 +3,11 @@
 #include "skineditor/editorkinds.h"
 #include "skineditor/kindpage.h"
 
+#include "platform/programchannel.h"
+
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -26,7 +29,8 @@ std::size_t slot(SkinKind kind) {
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<EditorDialogs> dialogs) : QWidget(nullptr), dialogs_(std::move(dialogs)) {
+TForm1::TForm1(std::unique_ptr<EditorDialogs> dialogs)
+    : QWidget(nullptr), dialogs_(std::move(dialogs)), programFolder_(QCoreApplication::applicationDirPath()) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tolvane-皮肤制作器"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
@@ -49,6 +53,7 @@ TForm1::TForm1(std::unique_ptr<EditorDialogs> dialogs) : QWidget(nullptr), dialo
         connect(page, &KindPage::saveClicked, this, [this, k] { save(k); });
         connect(page, &KindPage::saveAsClicked, this, [this, k] { saveAs(k); });
         connect(page, &KindPage::closeClicked, this, [this, k] { closePage(k); });
+        connect(page, &KindPage::tryClicked, this, [this, k] { tryOnDesktop(k); });
         connect(&page->history(), &QUndoStack::cleanChanged, this, &TForm1::updateTitle);
     }
     // The keys act on the page shown.
@@ -173,6 +178,32 @@ bool TForm1::saveTo(SkinKind kind, const QString& path) {
     files_[slot(kind)] = path;
     page(kind)->markSaved();
     updateTitle();
+    return true;
+}
+
+bool TForm1::tryOnDesktop(SkinKind kind) {
+    // A private folder (0700) of this run, removed when Ostrel ends; Tolvane keeps its own copy.
+    if (!tryFolder_) tryFolder_ = std::make_unique<QTemporaryDir>();
+    const QString file = tryFolder_->filePath(QStringLiteral("try") + text(editorKind(kind).extension));
+    try {
+        if (!tryFolder_->isValid()) throw std::runtime_error("无法建立临时文件夹");
+        saveAnySkin(file.toStdString(), skin(kind));
+    } catch (const std::exception& error) {
+        dialogs_->showError(this, QStringLiteral("无法在桌面上试用:") + QString::fromUtf8(error.what()));
+        return false;
+    }
+    const ChannelAnswer answer =
+        askRunningProgram(programFolder_.toStdString(), "try-skin " + file.toStdString());
+    if (!answer.answered) {
+        dialogs_->showError(this, QStringLiteral("Tolvane没有运行,无法在桌面上试用。请先启动Tolvane。"));
+        return false;
+    }
+    if (answer.reply != "ok") {
+        const std::string reason = answer.reply.starts_with("error ") ? answer.reply.substr(6) : answer.reply;
+        dialogs_->showError(this,
+                            QStringLiteral("Tolvane没有接受这个皮肤:") + QString::fromStdString(reason));
+        return false;
+    }
     return true;
 }
 

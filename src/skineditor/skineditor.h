@@ -5,6 +5,7 @@
 #include "skin/skinformat.h"
 #include "skineditor/editordialogs.h"
 
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +39,12 @@ public:
     bool save(SkinKind kind);
     bool saveAs(SkinKind kind);
     void closePage(SkinKind kind);
+    // "在桌面上试用": the skin, written to a private temporary file, is handed to the Tolvane
+    // running on the program folder, which shows it on its window at once. False (with the reason
+    // shown) when no Tolvane took it.
+    bool tryOnDesktop(SkinKind kind);
+    // The folder whose Tolvane is asked: Ostrel's own program folder.
+    void setProgramFolder(const QString& folder) { programFolder_ = folder; }
 
     AnySkin& skin(SkinKind kind) { return skins_[static_cast<std::size_t>(kind)]; }
     KindPage* page(SkinKind kind) const { return pages_[static_cast<std::size_t>(kind)]; }
@@ -79,6 +86,8 @@ private:
     std::array<KindPage*, kSkinKindCount> pages_{};
     std::array<QString, kSkinKindCount> files_;
     std::optional<SkinKind> shown_;
+    QString programFolder_;
+    std::unique_ptr<QTemporaryDir> tryFolder_;
     bool placed_ = false;
 };
 

@@ -350,6 +350,16 @@ private slots:
         QVERIFY(form->skin(SkinKind::cpu) == before);
     }
 
+    // "在桌面上试用" with no Tolvane running on the program folder: said so, nothing else happens.
+    void tryingWithoutTolvaneSaysSo() {
+        form->setProgramFolder(dir.path());
+        click("btnclock");
+        click("btnclocktry");
+        QCOMPARE(dialogs->errors.size(), 1);
+        QVERIFY2(dialogs->errors.front().contains(QStringLiteral("Tolvane没有运行")),
+                 qPrintable(dialogs->errors.front()));
+    }
+
     // A picture that cannot be read, is too large for a window or is no picture: a message
     // saying so, and the skin as it was.
     void unusablePicturesAreRefused() {

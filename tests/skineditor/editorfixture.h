@@ -28,6 +28,7 @@ public:
     QStringList questions;
     QStringList pictureSet;
     QStringList errors;
+    QStringList messages;
     QStringList saveExtensions;
     int beeps = 0;
 
@@ -47,6 +48,7 @@ public:
     std::optional<QColor> colour(QWidget*, const QColor&) override { return nextColour; }
     std::optional<QFont> font(QWidget*, const QFont&) override { return nextFont; }
     void showError(QWidget*, const QString& text) override { errors << text; }
+    void showMessage(QWidget*, const QString& text) override { messages << text; }
     Answer askYesNoCancel(QWidget*, const QString& text) override {
         questions << text;
         if (answers.empty()) return Answer::cancel;

@@ -172,7 +172,8 @@ private slots:
             for (QPushButton* button : page->findChildren<QPushButton*>()) {
                 dialogs->files = {picture}; // taken by the picture buttons only
                 if (button == page->saveButton || button == page->redoButton || button == page->closeButton ||
-                    button == page->saveAsButton || button == page->undoButton || button == page->againButton)
+                    button == page->saveAsButton || button == page->undoButton ||
+                    button == page->againButton || button == page->tryButton)
                     continue;
                 QTest::mouseClick(button, Qt::LeftButton);
             }
