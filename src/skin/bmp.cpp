@@ -82,8 +82,7 @@ Image decodeBmp(std::string_view file, long long maxPixels, int maxSide) {
     height = std::llabs(height);
     if (width <= 0 || height <= 0) invalid("no pixels");
     if (width > maxSide || height > maxSide || width * height > maxPixels)
-        throw PictureError("Picture is too large (" + std::to_string(width) + " × " + std::to_string(height) +
-                           ")");
+        throw PictureTooLarge(width, height);
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
         invalid(std::to_string(bpp) + " bits per pixel");
 

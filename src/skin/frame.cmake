@@ -12,6 +12,7 @@ add_library(tlv_frame STATIC
     ${CMAKE_CURRENT_LIST_DIR}/skinlabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinpreview.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textbox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/triedskins.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowoutline.cpp
 )
 target_link_libraries(tlv_frame PUBLIC tlv_shape tlv_skindraw tlv_skinformat tlv_core_forms tlv_windowing Qt6::Widgets)

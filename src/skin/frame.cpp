@@ -1,4 +1,5 @@
 #include "skin/frame.h"
+#include "skin/triedskins.h"
 
 #include "core/appstate.h"
 #include "core/clock.h"
@@ -149,9 +150,11 @@ void TFloatingWindow::applyTimerInterval() {
 
 void TFloatingWindow::LoadSkin() {
     const std::string name = SkinOf(database(), curuser.ID, key_);
-    const std::filesystem::path file = skinsFolder(apppath()) / name;
+    const std::optional<std::filesystem::path> tried = triedSkin(key_);
+    const std::filesystem::path file = tried ? *tried : skinsFolder(apppath()) / name;
     // The column holds a bare name inside the skins folder and nothing else.
-    if (name.empty() || std::filesystem::path(name).filename() != name || name == "." || name == "..")
+    if (!tried &&
+        (name.empty() || std::filesystem::path(name).filename() != name || name == "." || name == ".."))
         throw SkinLoadError(file, "皮肤文件名无效");
     Image picture;
     try {

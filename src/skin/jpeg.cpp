@@ -121,9 +121,7 @@ Image decodeJpeg(std::string_view file, long long maxPixels, int maxSide) {
     Image image;
     Outcome outcome;
     if (!runDecoder(d, file, maxPixels, maxSide, image, outcome)) {
-        if (outcome.tooLarge)
-            throw PictureError("Picture is too large (" + std::to_string(outcome.width) + " × " +
-                               std::to_string(outcome.height) + ")");
+        if (outcome.tooLarge) throw PictureTooLarge(outcome.width, outcome.height);
         throw PictureError(std::string("JPEG image is not valid: ") + d.err.message);
     }
     return image;

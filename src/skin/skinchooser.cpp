@@ -1,4 +1,5 @@
 #include "skin/skinchooser.h"
+#include "skin/triedskins.h"
 
 #include "core/appstate.h"
 #include "core/dialogs.h"
@@ -268,10 +269,12 @@ void TFormskin::btnuseClick() {
     }
     const std::string file = fileItem->data(kFileNameRole).toByteArray().toStdString();
     const std::optional<WindowKey> key = windowKey();
-    if (key)
+    if (key) {
         StoreSkin(database(), curuser.ID, *key, file);
-    else
+        forgetTriedSkin(*key); // a skin tried from Ostrel gives way to the one chosen
+    } else {
         StoreIconSkin(database(), curuser.ID, file);
+    }
     labelnow->setText(fromStd(file));
 
     if (key) {

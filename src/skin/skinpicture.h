@@ -15,6 +15,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A picture refused for its size alone, with the size it claims.
+class PictureTooLarge : public PictureError {
+public:
+    PictureTooLarge(long long width, long long height)
+        : PictureError("Picture is too large (" + std::to_string(width) + " × " + std::to_string(height) +
+                       ")"),
+          width(width), height(height) {}
+    long long width;
+    long long height;
+};
+
 // Pictures with more pixels than this, or a side longer than kMaxPictureSide, are refused
 // before any pixel memory is taken.
 inline constexpr long long kMaxPicturePixels = 64ll << 20;

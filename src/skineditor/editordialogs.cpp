@@ -46,6 +46,15 @@ std::optional<QString> SystemDialogs::pictureFile(QWidget* parent) {
     return chosen(dialog);
 }
 
+QStringList SystemDialogs::pictureFiles(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("选择图片"));
+    dialog.setObjectName(QStringLiteral("OpenDialogpics"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilters({QStringLiteral("*.bmp (*.bmp)"), QStringLiteral("*.jpg (*.jpg *.jpeg)")});
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
 std::optional<QColor> SystemDialogs::colour(QWidget* parent, const QColor& current) {
     const QColor picked = QColorDialog::getColor(current, parent);
     if (!picked.isValid()) return std::nullopt;
@@ -61,6 +70,10 @@ std::optional<QFont> SystemDialogs::font(QWidget* parent, const QFont& current) 
 
 void SystemDialogs::showError(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QStringLiteral("Ostrel"), text);
+}
+
+void SystemDialogs::showMessage(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, QStringLiteral("Ostrel"), text);
 }
 
 EditorDialogs::Answer SystemDialogs::askYesNoCancel(QWidget* parent, const QString& text) {

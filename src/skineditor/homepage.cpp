@@ -83,7 +83,7 @@ void TForm1::buildHomePage() {
         button->setObjectName(QStringLiteral("btn") + text(kind.key));
         buttons->addWidget(button, i / 2, i % 2);
         const SkinKind k = kind.kind;
-        connect(button, &QPushButton::clicked, this, [this, k] { startNew(k); });
+        connect(button, &QPushButton::clicked, this, [this, k] { newClicked(k); });
         ++i;
     }
     left->addLayout(buttons);

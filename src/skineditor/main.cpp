@@ -1,5 +1,6 @@
 // Ostrel, the skin editor: one window, a page per skin kind. `ostrel FILE` opens that skin.
 #include "app/commandline.h"
+#include "core/chineseui.h"
 #include "skineditor/editoricon.h"
 #include "skineditor/skineditor.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     // Docks and task switchers match the window to its desktop entry by these.
     QApplication::setDesktopFileName(QStringLiteral("org.tolvane.Ostrel"));
     QApplication::setWindowIcon(tlv::editorIcon());
+    // Qt's own dialogs and buttons (files, colours, fonts, message boxes) in Chinese too.
+    tlv::installChineseInterface(app);
     tlv::TForm1 window;
     window.show();
     const QStringList arguments = QApplication::arguments();

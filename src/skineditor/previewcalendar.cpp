@@ -21,6 +21,7 @@ void calendarPreview(Scene& scene, const tqsmon& m) {
     const int lunarHeight = lunar.height();
     const Image hover = decoded(m.hover);
     int spot = 0;
+    QRect grid;
     for (int r = 0; r < kCalendarRows; ++r)
         for (int c = 0; c < kCalendarColumns; ++c, ++spot) {
             const PixelPoint n = numberLabelAt(metrics, r, c), l = lunarLabelAt(metrics, r, c);
@@ -33,6 +34,7 @@ void calendarPreview(Scene& scene, const tqsmon& m) {
                 scene.picture(QPoint(at.x, at.y), transparentImage(hover));
             }
             scene.hotSpot(numberBox | lunarBox);
+            grid |= numberBox | lunarBox;
             scene.text_(numberBox, numberFont, skinColor(m.numberFont.font.color), day, Qt::AlignCenter,
                         Fit::cut);
             scene.text_(lunarBox, lunarFont, skinColor(m.lunarFont.font.color), lunarDay, Qt::AlignCenter,
@@ -40,9 +42,11 @@ void calendarPreview(Scene& scene, const tqsmon& m) {
         }
     for (int c = 0; c < kCalendarColumns; ++c) {
         const PixelPoint w = weekdayLabelAt(metrics, c);
+        grid |= QRect(w.x, w.y, metrics.weekdayWidth, weekday.height());
         scene.text_(QRect(w.x, w.y, metrics.weekdayWidth, weekday.height()), weekdayFont,
                     skinColor(m.weekdayFont.font.color), week, Qt::AlignCenter, Fit::cut);
     }
+    gridHandle(scene, grid, m.firstX, m.firstY);
 }
 
 } // namespace tlv::preview

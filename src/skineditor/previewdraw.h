@@ -13,11 +13,9 @@
 
 namespace tlv::preview {
 
-// What the preview area shows around the pictures, and a label's background colour (the face
-// colour of the classic scheme).
-inline const QColor kAreaColour(0xF0, 0xF0, 0xF0);
+// A label's background colour (the face colour of the classic scheme).
 inline const QColor kLabelBackground(0xD4, 0xD0, 0xC8);
-inline constexpr int kShift = 5;
+inline constexpr int kShift = kPreviewOrigin.x();
 
 inline Image decoded(const SkinImage& image) {
     try {
@@ -46,6 +44,7 @@ public:
     }
     void bar(const SkinProgressBar& bar, int percent) {
         const QRect box(bar.left, bar.top, bar.width, bar.height);
+        handle(box, bar);
         if (box.isEmpty()) return;
         const QColor colour = skinColor(bar.barColor);
         add(box, [box, colour, percent](QPainter& p) {
@@ -59,10 +58,12 @@ public:
         const QFontMetrics metrics(font);
         const QRect box(label.left + kShift, label.top + kShift, metrics.horizontalAdvance(text) + 1,
                         metrics.height());
+        handle(box, label);
         text_(box, font, skinColor(label.font.color), text, Qt::AlignLeft | Qt::AlignTop, Fit::cut);
     }
     // A weather day's text, centred in a box of the window's fixed width and 13 pixels high.
     void dayLabel(const SkinLabel& label, int width, const QString& text) {
+        handle(QRect(label.left + kShift, label.top + kShift, width, 13), label);
         text_(QRect(label.left + kShift, label.top + kShift, width, 13), skinFont(label.font),
               skinColor(label.font.color), text, Qt::AlignCenter, Fit::cut);
     }
@@ -89,6 +90,15 @@ public:
         });
     }
     void hotSpot(const QRect& area) { hotSpots_.push_back(area); }
+    // A part moved by hand: a box and the two integers that place it. Never smaller than a few
+    // pixels, so an empty label can still be caught.
+    void handle(const QRect& box, const void* x, ElementPart xPart, const void* y, ElementPart yPart) {
+        const QRect caught(box.topLeft(), box.size().expandedTo(QSize(6, 6)));
+        handles_.push_back({caught, x, xPart, y, yPart});
+    }
+    void handle(const QRect& box, const SkinPlace& place) {
+        handle(box, &place, ElementPart::left, &place, ElementPart::top);
+    }
     bool hovered(int spot) const { return state_.hover == spot; }
 
     PreviewScene finish() {
@@ -96,8 +106,10 @@ public:
         for (const auto& item : items_) covered |= item.first;
         const int width = std::min(covered.right() + 1 + kShift, kMaxPreviewSide);
         const int height = std::min(covered.bottom() + 1 + kShift, kMaxPreviewSide);
-        PreviewScene scene{QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32), hotSpots_};
-        scene.image.fill(kAreaColour);
+        PreviewScene scene{
+            QImage(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied), hotSpots_,
+            handles_};
+        scene.image.fill(Qt::transparent);
         QPainter painter(&scene.image);
         for (const auto& item : items_) item.second(painter);
         return scene;
@@ -134,6 +146,7 @@ private:
     QString lastFitted_;
     std::vector<std::pair<QRect, std::function<void(QPainter&)>>> items_;
     std::vector<QRect> hotSpots_;
+    std::vector<PreviewHandle> handles_;
 };
 
 inline QRect boxOf(const GridCell& cell) {
@@ -142,6 +155,12 @@ inline QRect boxOf(const GridCell& cell) {
 
 inline void background(Scene& scene, const SkinImage& image, QPoint at = QPoint(kShift, kShift)) {
     scene.picture(at, outlinedImage(decoded(image)));
+}
+
+// A grid of texts is moved by its first cell, from anywhere on the grid.
+inline void gridHandle(Scene& scene, const QRect& grid, const int& firstX, const int& firstY) {
+    if (grid.isEmpty()) return;
+    scene.handle(grid, &firstX, ElementPart::value, &firstY, ElementPart::value);
 }
 
 void calendarPreview(Scene& scene, const tqsmon& skin);

@@ -50,6 +50,9 @@ const QImage& sampleWallpaper() {
 }
 
 void clockPreview(Scene& scene, const tqsclock& c, const PreviewState& state) {
+    // The hands' meeting point is moved by hand from a small square around it, picture or not.
+    scene.handle(QRect(c.centerX + kShift - 4, c.centerY + kShift - 4, 9, 9), &c.centerX, ElementPart::value,
+                 &c.centerY, ElementPart::value);
     const Image dial = decoded(c.background);
     QImage face = toQImage(dial);
     if (face.isNull()) return;
@@ -88,6 +91,8 @@ void weatherPreview(Scene& scene, const tqswea& w) {
     for (int d = 0; d < 5; ++d) {
         const QSize size = w.bigPicture[d] ? QSize(55, 45) : QSize(35, 21);
         scene.stretched(QRect(QPoint(w.pictureX[d], w.pictureY[d]), size), sampleWeatherPicture());
+        scene.handle(QRect(QPoint(w.pictureX[d], w.pictureY[d]), size), &w.pictureX[d], ElementPart::value,
+                     &w.pictureY[d], ElementPart::value);
         const QString n = QString::number(d + 1);
         scene.dayLabel(w.days[d].date, 62, QString::fromUtf8(dates[d]));
         scene.dayLabel(w.days[d].weather, 78, QStringLiteral("雷阵雨转多云") + n);
@@ -136,6 +141,7 @@ void contactsPreview(Scene& scene, const tqscall& c) {
     const GridLayout grid = nameGridLayout(c, QFontMetrics(font).height());
     const Image hover = decoded(c.hover);
     int spot = 0;
+    QRect names;
     for (int r = 0; r < gridSide(c.perColumn); ++r)
         for (int col = 0; col < gridSide(c.perRow); ++col, ++spot) {
             const GridCell cell = gridCell(grid, r, col);
@@ -144,9 +150,11 @@ void contactsPreview(Scene& scene, const tqscall& c) {
                 scene.picture(QPoint(at.left + kShift, at.top + kShift), transparentImage(hover));
             }
             scene.hotSpot(boxOf(cell));
+            names |= boxOf(cell);
             scene.text_(boxOf(cell), font, colour, QStringLiteral("我的一个朋友"),
                         Qt::AlignLeft | Qt::AlignTop, Fit::ellipsis);
         }
+    gridHandle(scene, names, c.firstX, c.firstY);
 }
 
 void textGridPreview(Scene& scene, const TextGridSkin& g, const QString& sample) {
@@ -154,15 +162,20 @@ void textGridPreview(Scene& scene, const TextGridSkin& g, const QString& sample)
     const QFont font = skinFont(g.lineFont.font);
     const QColor colour = skinColor(g.lineFont.font.color);
     const GridLayout grid = textGridLayout(g);
+    QRect lines;
     for (int r = 0; r < gridSide(g.perColumn); ++r)
-        for (int c = 0; c < gridSide(g.perRow); ++c)
+        for (int c = 0; c < gridSide(g.perRow); ++c) {
+            lines |= boxOf(gridCell(grid, r, c));
             scene.text_(boxOf(gridCell(grid, r, c)), font, colour, sample, Qt::AlignLeft | Qt::AlignTop,
                         Fit::wrap);
+        }
+    gridHandle(scene, lines, g.firstX, g.firstY);
 }
 
 void lifePreview(Scene& scene, const tqslife& l) {
     background(scene, l.background);
     const QRect box(l.content.left + kShift, l.content.top + kShift, l.contentWidth, l.contentHeight);
+    scene.handle(box, l.content);
     scene.text_(
         box, skinFont(l.content.font), skinColor(l.content.font.color),
         QStringLiteral("老友要交，广结善缘：老友愈陈愈香，年轻的朋友，要及早培养人脉，以便为老年的生活，"
@@ -173,9 +186,11 @@ void lifePreview(Scene& scene, const tqslife& l) {
 void wallpaperPreview(Scene& scene, const tqspaper& w, const PreviewState& state) {
     background(scene, w.background);
     // The frame after next first, so the next one lies in front.
-    for (const SkinImage* frame : {&w.afterNextFrame, &w.nextFrame})
-        scene.stretched(QRect(frame->left + kShift, frame->top + kShift, frame->width, frame->height),
-                        sampleWallpaper());
+    for (const SkinImage* frame : {&w.afterNextFrame, &w.nextFrame}) {
+        const QRect box(frame->left + kShift, frame->top + kShift, frame->width, frame->height);
+        scene.stretched(box, sampleWallpaper());
+        scene.handle(box, *frame);
+    }
     const std::array<std::pair<const SkinImage*, const SkinImage*>, 3> buttons{
         {{&w.play, &w.playHover}, {&w.pause, &w.pauseHover}, {&w.next, &w.nextHover}}};
     for (int b = 0; b < 3; ++b) {
@@ -184,6 +199,7 @@ void wallpaperPreview(Scene& scene, const tqspaper& w, const PreviewState& state
         const Image shown = decoded(underMouse ? *hover : *normal);
         const QPoint at(normal->left + kShift, normal->top + kShift);
         scene.hotSpot(QRect(at, QSize(std::max(shown.width, 1), std::max(shown.height, 1))));
+        scene.handle(QRect(at, QSize(shown.width, shown.height)), *normal);
         scene.picture(at, transparentImage(shown));
     }
 }

@@ -129,6 +129,21 @@ SkinImage* boundImage(AnySkin& skin, ElementBinding binding, int selected) {
     return v ? *v : nullptr;
 }
 
+int elementNumberAt(AnySkin& skin, const void* address) {
+    const std::vector<SkinElement> all = skinElements(skin);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool here = std::visit(
+            [address](auto* element) {
+                if constexpr (std::is_base_of_v<SkinPlace, std::remove_pointer_t<decltype(element)>>)
+                    if (static_cast<const SkinPlace*>(element) == address) return true;
+                return static_cast<const void*>(element) == address;
+            },
+            all[i]);
+        if (here) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 std::string& authorOf(AnySkin& skin) {
     return std::visit([](auto& s) -> std::string& { return s.author; }, skin);
 }

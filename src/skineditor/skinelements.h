@@ -55,4 +55,8 @@ SkinImage* boundImage(AnySkin& skin, ElementBinding binding, int selected);
 
 std::string& authorOf(AnySkin& skin);
 
+// The number of the element at this address inside the skin (a place may be named by its
+// SkinPlace part), or 0 when no element lies there.
+int elementNumberAt(AnySkin& skin, const void* address);
+
 } // namespace tlv

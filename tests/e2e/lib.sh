@@ -170,6 +170,15 @@ e2e_wait_dialog_over() {
     xdotool getactivewindow
 }
 
+# Answers a file dialog opened over window $1 with the name $2 (ASCII: xdotool types no more) and
+# waits for the file to be written.
+e2e_answer_file_dialog() {
+    e2e_wait_dialog_over "$1" >/dev/null
+    xdotool type --delay 20 "$2"
+    e2e_keys Return
+    e2e_wait_for 10 test -s "$2" || e2e_fail "nothing was saved as $2"
+}
+
 # The window's upper-left corner on the screen, "X,Y".
 e2e_corner() {
     local info

@@ -48,12 +48,9 @@ e2e_keys Return
 sleep 0.5
 e2e_shot "03-edited"
 
-# "保存" into the skins folder.
-e2e_click_in "$editor" 482 432
-e2e_wait_dialog_over "$editor" >/dev/null
-xdotool type --delay 20 "$E2E_TMP/skins/mine.qsclock"
-e2e_keys Return
-e2e_wait_for 10 test -s "$mine" || e2e_fail "the skin was not saved"
+# "另存为" into the skins folder ("保存" would write the opened file back in place).
+e2e_click_in "$editor" 571 432
+e2e_answer_file_dialog "$editor" "$E2E_TMP/skins/mine.qsclock"
 dump=$("$E2E_APP/qsdump" "$mine")
 grep -q '"field": "centerX", "type": "integer", "value": 70' <<<"$dump" || e2e_fail "centre not saved: $dump"
 grep -q '"field": "hand1Swatch".*"brushColor": "0x000000FF"' <<<"$dump" || e2e_fail "colour not saved: $dump"

@@ -3,10 +3,13 @@
 #include "core/appstate.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
+#include "core/tdm.h"
 #include "core/traymenu.h"
 #include "core/users.h"
+#include "platform/channelserver.h"
 #include "skin/floatingwindows.h"
 #include "skin/skinchooser.h"
+#include "skin/skinitems.h"
 #include "skin/skinpreview.h"
 #include "skin_fixture.h"
 #include "support/form_harness.h"
@@ -191,6 +194,39 @@ private slots:
         QCOMPARE(w->size(), QSize(40, 40));
         QCOMPARE(w->pos(), QPoint(150, 60));
         QCOMPARE(w->opacity(), 127);
+    }
+
+    // Ostrel's "try-skin PATH": the file's skin on its window at once (shown if hidden), nothing
+    // copied into the skins folder nor stored; a choice in the chooser ends it; a bad file is refused.
+    void aTriedSkinIsWornUntilAChoice() {
+        registerSkinItems(h->context);
+        const fs::path tried = h->folder.root() / "试用.qsclock";
+        test::writeClockSkin(tried, 120, 100);
+        const auto before = fs::directory_iterator(skins());
+        const std::size_t files = std::distance(fs::begin(before), fs::end(before));
+        QCOMPARE(h->dm.channel().dispatch("try-skin " + tried.string()), std::string("ok"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(h->menu.isChecked("nclockshow"));
+        QCOMPARE(h->windows.window(WindowKey::clock)->size(), QSize(120, 100));
+        fs::remove(tried); // the sender's file may go at once: a re-created window still wears it
+        h->menu.click("nclockmouse");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(h->windows.window(WindowKey::clock)->size(), QSize(120, 100));
+        const auto after = fs::directory_iterator(skins());
+        QCOMPARE(static_cast<std::size_t>(std::distance(fs::begin(after), fs::end(after))), files);
+        QCOMPARE(SkinOf(h->folder.db(), curuser.ID, WindowKey::clock), std::string("大表.qsclock"));
+
+        openChooser();
+        chooser->ListView1->selectRow(rowOf("小表.qsclock"));
+        chooser->btnuse->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(h->windows.window(WindowKey::clock)->size(), QSize(40, 40));
+
+        std::ofstream(h->folder.root() / "坏.qsclock") << "TPF0 broken";
+        const std::string refused =
+            h->dm.channel().dispatch("try-skin " + (h->folder.root() / "坏.qsclock").string());
+        QVERIFY2(refused.starts_with("error "), refused.c_str());
+        QCOMPARE(h->windows.window(WindowKey::clock)->size(), QSize(40, 40));
     }
 
     void choosingATipSkinAsksForANewTip() {

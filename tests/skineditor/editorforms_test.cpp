@@ -1,9 +1,11 @@
 // Ostrel's window driven as a person would: pages started and opened, edits typed, dialogs
 // answered, skins saved and read back by the skin library.
+#include "editorfixture.h"
 #include "skin/skindraw.h"
 #include "skin/skinpicture.h"
 #include "skineditor/editorkinds.h"
 #include "skineditor/kindpage.h"
+#include "skineditor/previewcanvas.h"
 #include "skineditor/skineditor.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,66 +27,9 @@
 
 using namespace tlv;
 
-namespace {
-
-class FakeDialogs : public EditorDialogs {
-public:
-    std::deque<QString> files;
-    std::optional<QColor> nextColour;
-    std::optional<QFont> nextFont;
-    std::deque<Answer> answers;
-    QStringList errors;
-    QStringList saveExtensions;
-    int beeps = 0;
-
-    std::optional<QString> take() {
-        if (files.empty()) return std::nullopt;
-        QString file = files.front();
-        files.pop_front();
-        return file;
-    }
-    std::optional<QString> openSkinFile(QWidget*) override { return take(); }
-    std::optional<QString> saveSkinFile(QWidget*, const QString& extension) override {
-        saveExtensions << extension;
-        return take();
-    }
-    std::optional<QString> pictureFile(QWidget*) override { return take(); }
-    std::optional<QColor> colour(QWidget*, const QColor&) override { return nextColour; }
-    std::optional<QFont> font(QWidget*, const QFont&) override { return nextFont; }
-    void showError(QWidget*, const QString& text) override { errors << text; }
-    Answer askYesNoCancel(QWidget*, const QString&) override {
-        if (answers.empty()) return Answer::cancel;
-        Answer a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void beep() override { ++beeps; }
-};
-
-std::string fileBytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::filesystem::path shippedSkins() {
-    return std::filesystem::path(qEnvironmentVariable("TOLVANE_DIST").toStdString()) / "皮肤";
-}
-
-} // namespace
-
-class EditorFormsTest : public QObject {
+class EditorFormsTest : public QObject, EditorFixture {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    FakeDialogs* dialogs = nullptr;
-    std::unique_ptr<TForm1> form;
-
-    template <class T> T* find(const QString& name) {
-        T* found = form->findChild<T*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void click(const QString& name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
     void type(const QString& name, const QString& text) {
         QLineEdit* edit = find<QLineEdit>(name);
         edit->selectAll();
@@ -95,23 +42,9 @@ class EditorFormsTest : public QObject {
             QApplication::sendEvent(edit, &typed);
         }
     }
-    QString path(const QString& name) { return dir.filePath(name); }
-    // A small BMP picture for the picture buttons.
-    QString bitmapFile(const QString& name, int width, int height) {
-        Image image{width, height,
-                    std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0xFF336699)};
-        image.pixels[0] = 0xFFFF00FF;
-        std::ofstream(path(name).toStdString(), std::ios::binary) << encodeBmp(image);
-        return path(name);
-    }
 
 private slots:
-    void init() {
-        auto fake = std::make_unique<FakeDialogs>();
-        dialogs = fake.get();
-        form = std::make_unique<TForm1>(std::move(fake));
-        form->show();
-    }
+    void init() { openEditor(); }
     void cleanup() { form.reset(); }
 
     void startsOnTheHomePageOnly() {
@@ -153,6 +86,8 @@ private slots:
     void aNewClockKeepsTheCpuSkin() {
         click("btncpu");
         type("ecpux", "33");
+        // Both times the question about the CPU skin's edits is answered "不保存".
+        dialogs->answers = {EditorDialogs::Answer::no, EditorDialogs::Answer::no};
         click("btnclock");
         QCOMPARE(std::get<tqscpu>(form->skin(SkinKind::cpu)).usage.left, 33);
         click("btncpu");
@@ -236,7 +171,9 @@ private slots:
             dialogs->nextFont = font;
             for (QPushButton* button : page->findChildren<QPushButton*>()) {
                 dialogs->files = {picture}; // taken by the picture buttons only
-                if (button == page->saveButton || button == page->redoButton || button == page->closeButton)
+                if (button == page->saveButton || button == page->redoButton || button == page->closeButton ||
+                    button == page->saveAsButton || button == page->undoButton ||
+                    button == page->againButton || button == page->tryButton)
                     continue;
                 QTest::mouseClick(button, Qt::LeftButton);
             }
