@@ -304,7 +304,7 @@ void Tdm::noticeMissingTrayHost() {
     if (closed_ || trayNoticeGiven_ || platform().trayHostPresent()) return;
     trayNoticeGiven_ = true;
     platform().notify(kNoTrayTitle, kNoTrayText, [](bool answered) {
-        if (!answered) openMessage(nullptr, QString::fromUtf8(kNoTrayText));
+        if (!answered) openMessage(QString::fromUtf8(kNoTrayText));
     });
 }
 
