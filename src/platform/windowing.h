@@ -34,6 +34,7 @@ void makeClickThrough(QWidget* window);
 // resize. Qt always offers resizing in the Motif hints, and openbox keeps its minimise button for
 // every window but toolbars and menus whatever the hints say. Call after the flags are set and
 // before the dialog is first shown: the window manager reads the type when it maps the window.
+// A dialog whose title is empty gets an empty caption, not the program's name.
 void offerCloseOnly(QWidget* dialog);
 
 // Opacity 0..255. Visible only where a compositor honours it.
