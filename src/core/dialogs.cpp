@@ -29,9 +29,21 @@ void setInputHook(std::function<QString(const QString& prompt)> hook) {
 
 QString askPassword(QWidget* parent, const QString& title, const QString& prompt) {
     if (inputHook) return inputHook(prompt);
-    bool ok = false;
-    QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Password, QString(), &ok);
-    return ok ? text : QString();
+    return askText(parent, title, prompt, QString(), QLineEdit::Password);
+}
+
+QString askText(QWidget* parent, const QString& title, const QString& prompt, const QString& value,
+                QLineEdit::EchoMode echo) {
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(withLineBreaks(prompt));
+    box.setTextEchoMode(echo);
+    box.setTextValue(value);
+    // Laid out before it is fixed: the box is exactly as large as its contents.
+    box.adjustSize();
+    makeFixedDialog(&box);
+    centreOnScreen(&box);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void setMessageHook(std::function<bool(const QString& text)> hook) {
@@ -58,6 +70,10 @@ bool askYesNo(QWidget* parent, const QString& text) {
 
 int execMessageBox(QMessageBox& box) {
     offerCloseOnly(&box);
+    // Qt would centre the box on its parent and, near the screen's top, pull it up to the edge
+    // without room for its title bar: on the screen's middle it shows whole.
+    box.adjustSize();
+    centreOnScreen(&box);
     return box.exec();
 }
 

@@ -62,6 +62,7 @@ void TWeatherPicture::setPicture(const Image& picture) {
 
 void TWeatherPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    scalePicturesSmoothly(painter);
     painter.drawImage(0, 0, picture_);
 }
 

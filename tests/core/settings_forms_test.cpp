@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -218,6 +219,24 @@ private slots:
         for (int c = 0; c < 5; ++c) line << d->ListView1->item(1, c)->text();
         QCOMPARE(line, (QStringList{"小红", "否", "是", "2008-10-1", "2天3小时15分钟"}));
         QCOMPARE(d->ListView1->item(0, 2)->text(), "否");
+    }
+
+    void theUserTablesLastColumnReachesItsEdgeAfterAReload() {
+        h->login();
+        CreateUser(h->folder.db(), apppath(), "tom", "", {2008, 10, 1});
+        std::unique_ptr<TFormset> d(openDialog());
+        d->show();
+        QHeaderView* header = d->ListView1->horizontalHeader();
+        auto reachesEdge = [&] {
+            const int last = header->count() - 1;
+            return header->sectionViewportPosition(last) + header->sectionSize(last) ==
+                   d->ListView1->viewport()->width();
+        };
+        QVERIFY(reachesEdge());
+        selectUser(*d, "tom");
+        answers = {"new"};
+        d->SpeedButton7Click();
+        QVERIFY(reachesEdge());
     }
 
     void deletingAUserAsksItsPasswordExactly() {
