@@ -103,9 +103,10 @@ void TFormtip::FillTipList() {
                              QString::fromStdString(texts.content)});
     }
     // Dates and times show whole ("2026-12-13"): their columns grow to their widest text.
-    for (int column : {0, 1})
-        ListView1->setColumnWidth(column,
-                                  std::max(kColumnWidths[column], ListView1->sizeHintForColumn(column)));
+    for (int column : {0, 1}) {
+        ListView1->resizeColumnToContents(column);
+        ListView1->setColumnWidth(column, std::max(kColumnWidths[column], ListView1->columnWidth(column)));
+    }
 }
 
 int TFormtip::selectedPosition() const {

@@ -73,6 +73,13 @@ before=$(import -window "$calls" png:- | md5sum)
 e2e_open_tray_menu
 e2e_keys Up Up Up Right Down Return
 manager=$(e2e_wait_window "Tolvane--通讯录")
+# "添加群组" asks in an input box: a close box only, cancelled with Escape.
+e2e_click_in "$manager" 482 44
+ask=$(e2e_wait_window "添加群组")
+e2e_close_box_only "$ask" "the input box"
+e2e_shot input-box
+xdotool key Escape
+e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^添加群组$" | grep -q .' || e2e_fail "the input box stayed open"
 e2e_click_in "$manager" 482 172
 dialog=$(e2e_wait_dialog_over "$manager")
 e2e_click_in "$dialog" 340 20

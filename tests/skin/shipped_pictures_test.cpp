@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -22,8 +23,9 @@ fs::path distFolder() {
     return dist ? fs::path(dist) : fs::path();
 }
 
-// Closer than this in every channel a kept pixel reads as the key's colour blended in.
-constexpr int kNear = 96;
+// Closer than this in every channel a kept pixel reads as the key's colour blended in (a quarter
+// covered edge of any colour is).
+constexpr int kNear = 64;
 
 bool near(std::uint32_t a, std::uint32_t b) {
     for (int shift : {0, 8, 16})
@@ -33,16 +35,25 @@ bool near(std::uint32_t a, std::uint32_t b) {
 }
 
 // Kept pixels near the key. A window's background keeps what differs from its top-left pixel's
-// shape key; buttons, hover bars and weather pictures leave out their bottom-left colour exactly.
-int fringePixels(const Image& picture, bool outline) {
+// shape key; buttons and weather pictures leave out their bottom-left colour exactly. A picture
+// whose bottom-left colour is a mere corner (a hover bar, a tenth of it or less) leaves out no area
+// and has no key to blend into.
+int fringePixels(const Image& picture, bool outline, std::string* example = nullptr) {
     if (picture.empty()) return 0;
     const std::uint32_t key = (outline ? picture.at(0, 0) : picture.at(0, picture.height - 1)) & 0xFFFFFFu;
+    const auto keyed = std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                                     [key](std::uint32_t pixel) { return (pixel & 0xFFFFFFu) == key; });
+    if (!outline && keyed * 10 <= static_cast<std::ptrdiff_t>(picture.pixels.size())) return 0;
     int count = 0;
     for (std::uint32_t pixel : picture.pixels) {
         pixel &= 0xFFFFFFu;
         const bool cut =
             outline ? shapeKey(pixel | 0xFF000000u) == shapeKey(key | 0xFF000000u) : pixel == key;
-        if (!cut && near(pixel, key)) ++count;
+        if (!cut && near(pixel, key) && count++ == 0 && example) {
+            char text[64];
+            std::snprintf(text, sizeof text, "#%06X near the key #%06X", pixel, key);
+            *example = text;
+        }
     }
     return count;
 }
@@ -63,8 +74,9 @@ TEST(ShippedPictures, NoSkinPictureKeepsPixelsNearItsKey) {
                         if (value.picture.bytes.empty()) return;
                         ++pictures;
                         const bool outline = field.name.starts_with("background");
-                        EXPECT_EQ(fringePixels(decodePicture(value.picture), outline), 0)
-                            << entry.path().filename().string() << " " << field.text();
+                        std::string example;
+                        EXPECT_EQ(fringePixels(decodePicture(value.picture), outline, &example), 0)
+                            << entry.path().filename().string() << " " << field.text() << ": " << example;
                     }
                 };
                 std::decay_t<decltype(s)>::describe(s, check);

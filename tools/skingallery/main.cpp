@@ -83,12 +83,12 @@ int main(int argc, char** argv) {
         for (const fs::path& file : files) {
             const tlv::AnySkin skin = tlv::loadAnySkin(file);
             kinds[tlv::kindOf(skin)].push_back(
-                {QString::fromStdString(file.filename().u8string()), skingen::previewSkin(skin)});
+                {QString::fromStdString(file.filename().string()), skingen::previewSkin(skin)});
         }
         fs::create_directories(out);
         for (const auto& [kind, shown] : kinds) {
             const fs::path picture = out / (std::string(kKindKeys[static_cast<int>(kind)]) + ".png");
-            if (!sheet(shown).save(QString::fromStdString(picture.u8string()))) {
+            if (!sheet(shown).save(QString::fromStdString(picture.string()))) {
                 std::fprintf(stderr, "skingallery: cannot write %s\n", picture.c_str());
                 return 1;
             }
