@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -225,7 +226,10 @@ private slots:
         h->login();
         CreateUser(h->folder.db(), apppath(), "tom", "", {2008, 10, 1});
         std::unique_ptr<TFormset> d(openDialog());
+        auto* tabs = d->findChild<QTabWidget*>();
+        tabs->setCurrentIndex(tabs->indexOf(d->ListView1->parentWidget()));
         d->show();
+        QCoreApplication::processEvents();
         QHeaderView* header = d->ListView1->horizontalHeader();
         auto reachesEdge = [&] {
             const int last = header->count() - 1;
