@@ -12,17 +12,18 @@ e2e_setup
 
 # Key, left, top: laid out as a person might, the clock and calendar on the left, the gauges down
 # the right.
-places=(clock:40:40 mon:40:250 info:360:40 wea:360:150 life:360:420 note:720:40 call:720:330
-        cpu:1010:40 ram:1010:200 dir:1010:360 paper:1010:560)
+places=(clock:40:40 mon:40:250 info:340:30 wea:340:150 life:340:400 note:770:30 call:700:300
+        paper:700:560 cpu:1010:40 ram:1010:200 dir:1010:360)
 shown="festipday = 30"
 for place in "${places[@]}"; do
     IFS=: read -r key left top <<<"$place"
-    shown+=", isfu${key}show = 1, fu${key}left = $left, fu${key}top = $top, fu${key}tou = 10"
+    skin=$(cd "$E2E_APP/皮肤" && ls -- *".qs$key" | head -n 1)
+    shown+=", isfu${key}show = 1, fu${key}left = $left, fu${key}top = $top, fu${key}tou = 10, qsfu$key = '$skin'"
 done
 e2e_add_user demo "$shown"
-for suffix in fesday.dat fesmemo.dat fescheck.dat fescheck2.dat paper.dat; do
-    printf '' >"$E2E_APP/data/demo$suffix"
-done
+# Every shipped festival switched on, no own festivals, no wallpapers.
+for suffix in fesday.dat fesmemo.dat fescheck2.dat paper.dat; do printf '' >"$E2E_APP/data/demo$suffix"; done
+for ((i = 0; i < $(wc -l <"$E2E_APP/data/fesday.dat"); i++)); do printf '1\r\n'; done >"$E2E_APP/data/demofescheck.dat"
 printf '%s\r\n' "周五下午三点开会" "给妈妈打电话" "买牛奶和面包" | iconv -f UTF-8 -t GBK >"$E2E_APP/data/demonote.dat"
 
 e2e_start_tolvane

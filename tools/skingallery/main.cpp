@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr const char* kKindKeys[tlv::kSkinKindCount] = {"clock", "wea",  "mon",  "cpu",  "ram",   "dir",
                                                         "call",  "note", "info", "life", "paper", "icon"};
 
-const QColor kDesktop(58, 110, 165);
+const QColor kDesktop(92, 110, 130); // the desktop of skingen's previews
 constexpr int kMargin = 16, kCaption = 26, kMaxRowWidth = 1100;
 
 struct Shown {
