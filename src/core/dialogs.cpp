@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -39,8 +40,10 @@ QString askText(QWidget* parent, const QString& title, const QString& prompt, co
     box.setLabelText(withLineBreaks(prompt));
     box.setTextEchoMode(echo);
     box.setTextValue(value);
-    // Laid out before it is fixed: the box is exactly as large as its contents.
+    // Laid out before it is fixed: the box is exactly as large as its contents. Its own layout would
+    // let it grow sideways again when it shows.
     box.adjustSize();
+    if (box.layout()) box.layout()->setSizeConstraint(QLayout::SetFixedSize);
     makeFixedDialog(&box);
     centreOnScreen(&box);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
