@@ -9,6 +9,7 @@ namespace tlv {
 namespace {
 constexpr const char* kFixedBox = "fixedBox";
 constexpr const char* kFullText = "fullText";
+constexpr const char* kWidens = "widens";
 } // namespace
 
 QLabel* makeSkinLabel(QWidget* parent, const char* name, const QString& text) {
@@ -36,18 +37,25 @@ void applyLabelStyle(QLabel* label, const SkinLabel& style) {
 }
 
 namespace {
-// A text wider than its box is shortened in the middle, so both ends show ("雷阵雨…中到大雨") and
-// nothing runs into the next box.
+// A text wider than its box grows the box about its centre, or is shortened in the middle, so both
+// ends show ("雷阵雨…中到大雨") and nothing runs into the next box.
 void fitBox(QLabel* label) {
     const QRect box = label->property(kFixedBox).toRect();
     const QString text = label->property(kFullText).toString();
+    if (label->property(kWidens).toBool()) {
+        label->setText(text);
+        const int width = std::max(box.width(), label->sizeHint().width());
+        label->setGeometry(box.center().x() + 1 - (width + 1) / 2, box.top(), width, box.height());
+        return;
+    }
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, box.width()));
     label->setGeometry(box);
 }
 } // namespace
 
-void applyLabelStyle(QLabel* label, const SkinLabel& style, int width, int height) {
+void applyLabelStyle(QLabel* label, const SkinLabel& style, int width, int height, BoxOverflow overflow) {
     applyLabelStyle(label, style);
+    label->setProperty(kWidens, overflow == BoxOverflow::widen);
     label->setProperty(kFixedBox, QRect(style.left, style.top, width, height));
     // Placed again (a new skin): the text it was given, not what the old box showed of it.
     if (!label->property(kFullText).isValid()) label->setProperty(kFullText, label->text());

@@ -180,8 +180,8 @@ private slots:
         QCOMPARE(service->source(), std::string("page"));
     }
 
-    // The longest texts a weather page gives stay in their boxes in every shipped skin, shortened in
-    // the middle so the weather now and what it turns into both show.
+    // The longest weather and wind texts a weather page gives stay in their boxes in every shipped
+    // skin, shortened in the middle so the weather now and what it turns into both show.
     void longTextsStayInTheirBoxesWithBothEnds() {
         h->windows.registerKind(WindowKey::wea, [this](FloatingWindows& host, TFloatingWindow::Flags flags) {
             return std::make_unique<TFormfuwea>(host, flags, *service);
@@ -199,10 +199,13 @@ private slots:
             service->stop();
             for (twea& day : service->weadays)
                 day = {"东北风3-4级转西南风4-5级", "雷阵雨伴有冰雹转大到暴雨", "-12℃～-23℃", "05",
-                       "12月13日(日)"};
+                       "12月31日(日)"};
             window->ShowWeather();
             for (const TFormfuwea::DayControls& day : window->days) {
-                for (QLabel* label : {day.date, day.wea, day.tem, day.wind}) {
+                // Dates and temperatures, short and bounded, show whole.
+                QCOMPARE(day.date->text(), QStringLiteral("12月31日(日)"));
+                QCOMPARE(day.tem->text(), QStringLiteral("-12℃～-23℃"));
+                for (QLabel* label : {day.wea, day.wind}) {
                     const QString full = fullLabelText(label), shown = label->text();
                     const QString what =
                         QString::fromStdString(entry.path().filename().string()) + " " + shown;
