@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -29,9 +30,23 @@ void setInputHook(std::function<QString(const QString& prompt)> hook) {
 
 QString askPassword(QWidget* parent, const QString& title, const QString& prompt) {
     if (inputHook) return inputHook(prompt);
-    bool ok = false;
-    QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Password, QString(), &ok);
-    return ok ? text : QString();
+    return askText(parent, title, prompt, QString(), QLineEdit::Password);
+}
+
+QString askText(QWidget* parent, const QString& title, const QString& prompt, const QString& value,
+                QLineEdit::EchoMode echo) {
+    QInputDialog box(parent);
+    box.setWindowTitle(title);
+    box.setLabelText(withLineBreaks(prompt));
+    box.setTextEchoMode(echo);
+    box.setTextValue(value);
+    // Laid out before it is fixed: the box is exactly as large as its contents. Its own layout would
+    // let it grow sideways again when it shows.
+    box.adjustSize();
+    if (box.layout()) box.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    makeFixedDialog(&box);
+    centreOnScreen(&box);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void setMessageHook(std::function<bool(const QString& text)> hook) {
@@ -103,6 +118,10 @@ void openYesNo(const QString& text, std::function<void(bool yes)> answered) {
 
 int execMessageBox(QMessageBox& box) {
     offerCloseOnly(&box);
+    // Qt would centre the box on its parent and, near the screen's top, pull it up to the edge
+    // without room for its title bar: on the screen's middle it shows whole.
+    box.adjustSize();
+    centreOnScreen(&box);
     return box.exec();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Small helpers every dialog of the program shares.
+#include <QLineEdit>
 #include <QString>
 #include <qnamespace.h>
 
 #include <functional>
 
-class QLineEdit;
 class QMessageBox;
 class QWidget;
 
@@ -17,6 +17,10 @@ void showMessage(QWidget* parent, const QString& text);
 bool askYesNo(QWidget* parent, const QString& text);
 // An input box for a password (typed text shown as dots), empty at first. A cancelled box gives "".
 QString askPassword(QWidget* parent, const QString& title, const QString& prompt);
+// An input box with a close box only, centred on the screen, showing `value` at first. A cancelled
+// box gives "".
+QString askText(QWidget* parent, const QString& title, const QString& prompt,
+                const QString& value = QString(), QLineEdit::EchoMode echo = QLineEdit::Normal);
 // Keeps at most `characters` characters in the box, counting a character outside the basic plane
 // (an emoji) as one and never cutting it in half, as QLineEdit's own limit would.
 void limitCharacters(QLineEdit* edit, int characters);

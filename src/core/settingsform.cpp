@@ -299,7 +299,9 @@ void TFormset::fillUserTable() {
             ListView1->setItem(row, column,
                                new QTableWidgetItem(fromUtf8(line[static_cast<std::size_t>(column)])));
     }
-    ListView1->resizeColumnsToContents();
+    // The last column stays stretched to the table's edge: sizing it to its contents would fix it.
+    for (int column = 0; column + 1 < ListView1->columnCount(); ++column)
+        ListView1->resizeColumnToContents(column);
 }
 
 QString TFormset::selectedUser() const {

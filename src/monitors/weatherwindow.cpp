@@ -62,6 +62,7 @@ void TWeatherPicture::setPicture(const Image& picture) {
 
 void TWeatherPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    scalePicturesSmoothly(painter);
     painter.drawImage(0, 0, picture_);
 }
 
@@ -117,13 +118,15 @@ void TFormfuwea::placeControls() {
         const WeatherDayLabels& style = skin_.days[d];
         DayControls& day = days[d];
         day.picture->move(skin_.pictureX[d], skin_.pictureY[d]);
-        auto box = [](QLabel* label, const SkinLabel& s, int width) {
-            applyLabelStyle(label, s, width, std::max(kLabelHeight, label->fontMetrics().height()));
+        // Dates and temperatures are short and bounded ("12月31日(日)"): they show whole. The weather
+        // and the wind are free texts of the page: shortened in the middle to their boxes.
+        auto box = [](QLabel* label, const SkinLabel& s, int width, BoxOverflow overflow) {
+            applyLabelStyle(label, s, width, std::max(kLabelHeight, label->fontMetrics().height()), overflow);
         };
-        box(day.date, style.date, kDateWidth);
-        box(day.wea, style.weather, kWeaWidth);
-        box(day.wind, style.wind, kWindWidth);
-        box(day.tem, style.temperature, kTemWidth);
+        box(day.date, style.date, kDateWidth, BoxOverflow::widen);
+        box(day.wea, style.weather, kWeaWidth, BoxOverflow::shorten);
+        box(day.wind, style.wind, kWindWidth, BoxOverflow::shorten);
+        box(day.tem, style.temperature, kTemWidth, BoxOverflow::widen);
     }
     applyLabelStyle(labelcity, skin_.city);
 }

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,9 +76,7 @@ TFormcall::TFormcall(std::function<void()> closed)
     setWindowTitle(QStringLiteral("Tolvane--通讯录"));
     resize(541, 351);
     askText = [this](const QString& title, const QString& prompt, const QString& value) {
-        QString shown = prompt;
-        return QInputDialog::getText(this, title, shown.replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                                     QLineEdit::Normal, value);
+        return tlv::askText(this, title, prompt, value);
     };
     runDialog = [](TFormnewcall& dialog) { return dialog.exec() == QDialog::Accepted; };
     PageControl1 = new QTabWidget(this);

@@ -14,9 +14,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace tlv {
 
 namespace {
+
+// Date, time and content columns at their least.
+constexpr int kColumnWidths[] = {70, 100, 300};
 
 // The pictures of the three big buttons: a page with a plus, a cross or a pencil.
 QIcon buttonPicture(QChar mark, const QColor& color) {
@@ -71,9 +76,7 @@ TFormtip::TFormtip(QWidget* parent) : QDialog(parent) {
     ListView1->setHeaderLabels({QStringLiteral("日期"), QStringLiteral("时间"), QStringLiteral("内容")});
     ListView1->header()->setSectionsClickable(false);
     ListView1->header()->setStretchLastSection(false);
-    ListView1->setColumnWidth(0, 70);
-    ListView1->setColumnWidth(1, 100);
-    ListView1->setColumnWidth(2, 300);
+    for (int column = 0; column < 3; ++column) ListView1->setColumnWidth(column, kColumnWidths[column]);
 
     SpeedButton1 = new QPushButton(QStringLiteral("关闭"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -98,6 +101,11 @@ void TFormtip::FillTipList() {
         new QTreeWidgetItem(ListView1,
                             {QString::fromStdString(texts.date), QString::fromStdString(texts.time),
                              QString::fromStdString(texts.content)});
+    }
+    // Dates and times show whole ("2026-12-13"): their columns grow to their widest text.
+    for (int column : {0, 1}) {
+        ListView1->resizeColumnToContents(column);
+        ListView1->setColumnWidth(column, std::max(kColumnWidths[column], ListView1->columnWidth(column)));
     }
 }
 

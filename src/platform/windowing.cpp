@@ -186,6 +186,14 @@ void offerCloseOnly(QWidget* dialog) {
     if (type != XCB_ATOM_NONE)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32,
                             static_cast<std::uint32_t>(types.size()), types.data());
+    // A dialog without a caption shows none; Qt would put the program's name in an empty title.
+    if (dialog->windowTitle().isEmpty()) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        const xcb_atom_t name = internAtom(c, "_NET_WM_NAME");
+        const xcb_atom_t utf8 = internAtom(c, "UTF8_STRING");
+        if (name != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, name, utf8, 8, 0, nullptr);
+    }
     xcb_flush(c);
 }
 

@@ -35,6 +35,7 @@ void makeClickThrough(QWidget* window);
 // resize. Qt always offers resizing in the Motif hints, and openbox keeps its minimise button for
 // every window but toolbars and menus whatever the hints say. Call after the flags are set and
 // before the dialog is first shown: the window manager reads the type when it maps the window.
+// A dialog whose title is empty gets an empty caption, not the program's name.
 void offerCloseOnly(QWidget* dialog);
 
 // Puts a shown top-level window at a place of the screen. Under sway, which centres XWayland's

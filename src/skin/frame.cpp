@@ -56,6 +56,7 @@ void TSkinPicture::setPicture(const Image& picture) {
 void TSkinPicture::paintEvent(QPaintEvent* event) {
     if (picture_.isNull()) return;
     QPainter painter(this);
+    scalePicturesSmoothly(painter);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), picture_, area);
 }

@@ -101,9 +101,16 @@ QImage transparentImage(const Image& picture) {
                              [corner](std::uint32_t pixel) { return (pixel & 0xFFFFFFu) == corner; });
 }
 
+void scalePicturesSmoothly(QPainter& painter) {
+    if (painter.device() && painter.device()->devicePixelRatioF() != 1.0)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
 void drawTransparent(QPainter& painter, QPoint at, const Image& picture) {
     const QImage image = transparentImage(picture);
-    if (!image.isNull()) painter.drawImage(at, image);
+    if (image.isNull()) return;
+    scalePicturesSmoothly(painter);
+    painter.drawImage(at, image);
 }
 
 QImage outlinedImage(const Image& picture) {

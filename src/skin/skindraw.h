@@ -33,6 +33,9 @@ QImage toQImage(const Image& picture);
 // The picture with every pixel of its bottom-left corner's colour made fully transparent: how
 // buttons, hover bars and weather pictures are drawn over a window's background.
 QImage transparentImage(const Image& picture);
+// Pictures drawn with this painter on a scaled screen (a device pixel ratio other than 1) are
+// scaled smoothly; at 1 they keep their pixels exactly.
+void scalePicturesSmoothly(QPainter& painter);
 void drawTransparent(QPainter& painter, QPoint at, const Image& picture);
 
 // The picture cut to its window outline: what the window leaves out (pixels whose shape key is

@@ -8,6 +8,8 @@ namespace tlv {
 
 namespace {
 constexpr const char* kFixedBox = "fixedBox";
+constexpr const char* kFullText = "fullText";
+constexpr const char* kWidens = "widens";
 } // namespace
 
 QLabel* makeSkinLabel(QWidget* parent, const char* name, const QString& text) {
@@ -35,28 +37,47 @@ void applyLabelStyle(QLabel* label, const SkinLabel& style) {
 }
 
 namespace {
-// A text wider than its box widens the box about the box's centre, so nothing is cut off.
+// A text wider than its box grows the box about its centre, or is shortened in the middle, so both
+// ends show ("雷阵雨…中到大雨") and nothing runs into the next box.
 void fitBox(QLabel* label) {
     const QRect box = label->property(kFixedBox).toRect();
-    const int width = std::max(box.width(), label->sizeHint().width());
-    label->setGeometry(box.center().x() + 1 - (width + 1) / 2, box.top(), width, box.height());
+    const QString text = label->property(kFullText).toString();
+    if (label->property(kWidens).toBool()) {
+        label->setText(text);
+        const int width = std::max(box.width(), label->sizeHint().width());
+        label->setGeometry(box.center().x() + 1 - (width + 1) / 2, box.top(), width, box.height());
+        return;
+    }
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, box.width()));
+    label->setGeometry(box);
 }
 } // namespace
 
-void applyLabelStyle(QLabel* label, const SkinLabel& style, int width, int height) {
+void applyLabelStyle(QLabel* label, const SkinLabel& style, int width, int height, BoxOverflow overflow) {
     applyLabelStyle(label, style);
+    label->setProperty(kWidens, overflow == BoxOverflow::widen);
     label->setProperty(kFixedBox, QRect(style.left, style.top, width, height));
+    // Placed again (a new skin): the text it was given, not what the old box showed of it.
+    if (!label->property(kFullText).isValid()) label->setProperty(kFullText, label->text());
     label->setAlignment(Qt::AlignCenter);
     fitBox(label);
 }
 
 void setLabelText(QLabel* label, const QString& text) {
-    if (label->text() == text) return; // nothing to repaint
-    label->setText(text);
-    if (label->property(kFixedBox).toRect().isValid())
+    if (label->property(kFixedBox).toRect().isValid()) {
+        if (label->property(kFullText).toString() == text) return; // nothing to repaint
+        label->setProperty(kFullText, text);
         fitBox(label);
-    else
-        label->adjustSize();
+        return;
+    }
+    if (label->text() == text) return;
+    label->setText(text);
+    label->adjustSize();
+}
+
+QString fullLabelText(const QLabel* label) {
+    const QVariant full = label->property(kFullText);
+    return full.isValid() ? full.toString() : label->text();
 }
 
 QLabel* makeHoverPicture(QWidget* parent) {

@@ -30,26 +30,29 @@ void TTextBox::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-QStringList TTextBox::shownLines() const {
-    const QFontMetrics metrics(font());
+QStringList boxLines(const QString& text, const QFont& font, QSize size, bool* cut) {
+    if (cut) *cut = false;
+    const QFontMetrics metrics(font);
     const int lineHeight = metrics.lineSpacing();
-    const int maxLines = std::max(1, height() / std::max(1, lineHeight));
+    const int maxLines = std::max(1, size.height() / std::max(1, lineHeight));
     QStringList lines;
     // Paragraphs are the text's own line breaks; each wraps at the box's width.
-    const QStringList paragraphs = text_.split(QLatin1Char('\n'));
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
     for (qsizetype p = 0; p < paragraphs.size(); ++p) {
-        QTextLayout layout(paragraphs[p], font());
+        QTextLayout layout(paragraphs[p], font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width());
+            line.setLineWidth(size.width());
             if (static_cast<int>(lines.size()) + 1 == maxLines) {
                 // The last line that fits takes the rest of the text, cut with an ellipsis.
                 QString rest = paragraphs[p].mid(line.textStart());
                 if (p + 1 < paragraphs.size()) rest += QStringLiteral("…");
-                lines << metrics.elidedText(rest, Qt::ElideRight, width());
+                const QString shown = metrics.elidedText(rest, Qt::ElideRight, size.width());
+                if (cut) *cut = shown != rest || p + 1 < paragraphs.size();
+                lines << shown;
                 layout.endLayout();
                 return lines;
             }
@@ -58,6 +61,10 @@ QStringList TTextBox::shownLines() const {
         layout.endLayout();
     }
     return lines;
+}
+
+QStringList TTextBox::shownLines() const {
+    return boxLines(text_, font(), size());
 }
 
 void TTextBox::paintEvent(QPaintEvent*) {

@@ -6,6 +6,11 @@
 
 namespace tlv {
 
+// The lines `text` takes in a box of `size` in `font`: each paragraph wrapped at the box's width,
+// as many lines as the box's height holds, the last one ending in "…" when the text was cut (then
+// `cut` is set).
+QStringList boxLines(const QString& text, const QFont& font, QSize size, bool* cut = nullptr);
+
 class TTextBox : public QWidget {
     Q_OBJECT
 public:

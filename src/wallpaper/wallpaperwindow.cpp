@@ -38,6 +38,7 @@ void TPictureButton::showPicture(bool hover) {
 void TPictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isEnabled()) painter.setOpacity(0.4); // a button that takes no clicks looks faded
+    scalePicturesSmoothly(painter);
     painter.drawImage(0, 0, showingHover_ && !hover_.isNull() ? hover_ : normal_);
 }
 

@@ -26,7 +26,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), clock_->face(), r);
+        if (painter.device()->devicePixelRatioF() == 1.0) {
+            for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), clock_->face(), r);
+            return;
+        }
+        // On a scaled screen the face's pixels would show as steps: the dial scaled smoothly and
+        // the hands drawn over it at the screen's own resolution.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), clock_->dial(), r);
+        painter.setClipRegion(event->region());
+        clock_->paintHands(painter);
     }
 
 private:
@@ -78,6 +87,12 @@ void TFormfuclock::TimerTimer() {
     moved(hands_.hour, next.hour, skin_.hand2Width);
     moved(hands_.second, next.second, skin_.hand3Width);
     hands_ = next;
+    // Smooth hands on a scaled screen reach a pixel beyond the ones the face's hands cover.
+    if (PaintBox1->devicePixelRatioF() != 1.0) {
+        QRegion grown;
+        for (const QRect& r : dirty) grown += r.adjusted(-1, -1, 1, 1);
+        dirty = grown;
+    }
     dirty &= face_.rect();
     if (dirty.isEmpty()) return;
     for (const QRect& r : dirty) drawFace(r);
@@ -108,6 +123,25 @@ void TFormfuclock::drawFace(const QRect& area) {
         const std::uint32_t rgb = skinColor(color).rgb();
         drawLine(view, centre, line.tip, width, rgb, clip);
         drawLine(view, centre, line.tail, width, rgb, clip);
+    };
+    draw(hands_.minute, skin_.hand1Width, skin_.hand1Swatch.brushColor);
+    draw(hands_.hour, skin_.hand2Width, skin_.hand2Swatch.brushColor);
+    draw(hands_.second, skin_.hand3Width, skin_.hand3Swatch.brushColor);
+}
+
+const QImage& TFormfuclock::dial() const {
+    return Imageback->picture();
+}
+
+void TFormfuclock::paintHands(QPainter& painter) const {
+    const ClockGeometry g = geometry();
+    // Pixel centres, as the face's hands join them.
+    const QPointF centre(g.centreX + 0.5, g.centreY + 0.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    auto draw = [&](const HandLine& line, int width, SkinColor color) {
+        painter.setPen(QPen(skinColor(color), std::max(1, width), Qt::SolidLine, Qt::RoundCap));
+        for (const HandPoint& end : {line.tip, line.tail})
+            painter.drawLine(centre, QPointF(end.x + 0.5, end.y + 0.5));
     };
     draw(hands_.minute, skin_.hand1Width, skin_.hand1Swatch.brushColor);
     draw(hands_.hour, skin_.hand2Width, skin_.hand2Swatch.brushColor);

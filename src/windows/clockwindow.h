@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 namespace tlv {
 
 class TFormfuclock : public TFloatingWindow {
@@ -20,6 +22,9 @@ public:
     const ClockHands& hands() const { return hands_; }
     // The dial with the hands as they are drawn now.
     const QImage& face() const { return face_; }
+    // The dial alone, and the hands drawn smoothly over it: how a scaled screen shows the clock.
+    const QImage& dial() const;
+    void paintHands(QPainter& painter) const;
 
     // Moves the hands to the time of day.
     void TimerTimer() override;

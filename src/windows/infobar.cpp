@@ -8,6 +8,7 @@
 #include "skin/skinformat.h"
 #include "skin/skinpicture.h"
 #include "skin/textbox.h"
+#include "windows/reminderfit.h"
 
 #include <algorithm>
 
@@ -72,7 +73,8 @@ void TFormfuinfo::showPage(int page) {
             if (index >= lines_.size()) return;
             auto* label = new TTextBox(this);
             label->setObjectName(QStringLiteral("line"));
-            label->setText(lines_[index]);
+            // The whole line is the hint; the cell shows what fits of it, name first.
+            label->setText(fitReminderLine(lines_[index], font, QSize(skin_.lineWidth, skin_.lineHeight)));
             label->setToolTip(lines_[index]);
             label->setFont(font);
             label->setTextColor(color);

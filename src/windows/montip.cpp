@@ -1,5 +1,6 @@
 #include "windows/montip.h"
 
+#include "skin/skindraw.h"
 #include "skin/textbox.h"
 
 #include <QLabel>
@@ -57,6 +58,7 @@ void TFormmontip::showAt(const QString& dateLine, const QStringList& lines, QPoi
 
 void TFormmontip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    scalePicturesSmoothly(painter);
     painter.drawImage(0, 0, picture_);
 }
 

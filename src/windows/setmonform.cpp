@@ -55,8 +55,7 @@ TFormsetmon::TFormsetmon(YearMonth shown, QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &TFormsetmon::SpeedButton1Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     adjustSize();
-    makeFixedDialog(this);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    makeFixedDialog(this, Qt::WindowStaysOnTopHint);
     centreOnScreen(this);
 }
 

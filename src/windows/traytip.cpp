@@ -134,11 +134,15 @@ void TFormicon::setOpacity(int opacity) {
     opacity_ = opacity;
     // Without a compositor opacity does not show: an invisible tip is hidden as well.
     if (opacity_ == 0) {
+        if (!isVisible()) return;
         hide();
+        emit shownChanged(false);
         return;
     }
     setWindowAlpha(this, opacity_);
-    if (!isVisible()) show();
+    if (isVisible()) return;
+    show();
+    emit shownChanged(true);
 }
 
 void TFormicon::placeInCorner() {

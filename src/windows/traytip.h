@@ -41,6 +41,10 @@ public:
     int opacity() const { return opacity_; }
     bool skinned() const { return skinned_; }
 
+signals:
+    // The tip appeared (true) or went (false).
+    void shownChanged(bool shown);
+
 private:
     void LoadSkin();
     void setOpacity(int opacity);

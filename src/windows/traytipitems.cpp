@@ -9,6 +9,8 @@
 #include "windows/traytip.h"
 #include "windows/traytiptexts.h"
 
+#include <QToolTip>
+
 #include <memory>
 
 namespace tlv {
@@ -24,18 +26,23 @@ public:
         // Tray hosts without hover show the icon's own tooltip: it carries the tip's texts.
         connect(&dm, &Tdm::startedUp, this, &TrayTipOwner::updateToolTip);
         connect(&dm.Timertip, &QTimer::timeout, this, &TrayTipOwner::updateToolTip);
-        setTrayTipDestroyer([this] { tip_.reset(); });
+        setTrayTipDestroyer([this] { dropTip(); });
     }
     ~TrayTipOwner() override { setTrayTipDestroyer({}); }
 
 private:
     TFormicon& tip() {
         if (isnewicon || !tip_) {
-            tip_.reset();
+            dropTip();
             isnewicon = false;
             tip_ = std::make_unique<TFormicon>();
+            connect(tip_.get(), &TFormicon::shownChanged, this, &TrayTipOwner::tipShown);
         }
         return *tip_;
+    }
+    void dropTip() {
+        tip_.reset();
+        tipShown(false);
     }
     void hovered() { tip().hovered(); }
     void released() {
@@ -48,11 +55,31 @@ private:
     void updateToolTip() {
         if (!dm_.TrayIcon1 || trayIconHasHover()) return;
         const TrayTipTexts texts = TrayTipTextsFor(clock().today(), clock().uptimeMs());
-        dm_.TrayIcon1->setToolTip(QString::fromStdString(TrayTipToolTip(texts)));
+        setHint(QString::fromStdString(TrayTipToolTip(texts)));
+    }
+    // The icon's own hint would cover the tip: it is away while the tip shows.
+    void tipShown(bool shown) {
+        if (!dm_.TrayIcon1 || shown == tipShown_) return;
+        tipShown_ = shown;
+        if (shown) {
+            hint_ = dm_.TrayIcon1->toolTip();
+            dm_.TrayIcon1->setToolTip(QString());
+            QToolTip::hideText();
+        } else {
+            dm_.TrayIcon1->setToolTip(hint_);
+        }
+    }
+    void setHint(const QString& hint) {
+        if (tipShown_)
+            hint_ = hint;
+        else
+            dm_.TrayIcon1->setToolTip(hint);
     }
 
     Tdm& dm_;
     std::unique_ptr<TFormicon> tip_;
+    bool tipShown_ = false;
+    QString hint_;
 };
 
 } // namespace

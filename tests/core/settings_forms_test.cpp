@@ -17,10 +17,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -218,6 +220,27 @@ private slots:
         for (int c = 0; c < 5; ++c) line << d->ListView1->item(1, c)->text();
         QCOMPARE(line, (QStringList{"小红", "否", "是", "2008-10-1", "2天3小时15分钟"}));
         QCOMPARE(d->ListView1->item(0, 2)->text(), "否");
+    }
+
+    void theUserTablesLastColumnReachesItsEdgeAfterAReload() {
+        h->login();
+        CreateUser(h->folder.db(), apppath(), "tom", "", {2008, 10, 1});
+        std::unique_ptr<TFormset> d(openDialog());
+        auto* tabs = d->findChild<QTabWidget*>();
+        tabs->setCurrentIndex(tabs->indexOf(d->ListView1->parentWidget()));
+        d->show();
+        QCoreApplication::processEvents();
+        QHeaderView* header = d->ListView1->horizontalHeader();
+        auto reachesEdge = [&] {
+            const int last = header->count() - 1;
+            return header->sectionViewportPosition(last) + header->sectionSize(last) ==
+                   d->ListView1->viewport()->width();
+        };
+        QVERIFY(reachesEdge());
+        selectUser(*d, "tom");
+        answers = {"new"};
+        d->SpeedButton7Click();
+        QVERIFY(reachesEdge());
     }
 
     void deletingAUserAsksItsPasswordExactly() {

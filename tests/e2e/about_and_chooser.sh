@@ -5,26 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-# What the window manager offers (_NET_WM_ALLOWED_ACTIONS), what Qt asks of it (a minimum size
-# equal to the maximum) and what the Motif hints allow (functions without resize, minimise and
-# maximise: bits 0x2, 0x8, 0x10; close 0x20).
-close_box_only() {
-    local win=$1 what=$2 actions hints motif
-    actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
-    grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || e2e_fail "$what cannot be closed: $actions"
-    for unwanted in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE FULLSCREEN; do
-        grep -q "_NET_WM_ACTION_$unwanted" <<<"$actions" && e2e_fail "$what offers $unwanted: $actions"
-    done
-    hints=$(xprop -id "$win" WM_NORMAL_HINTS)
-    [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] &&
-        grep -q "minimum size" <<<"$hints" || e2e_fail "$what can change its size: $hints"
-    motif=$(xprop -id "$win" _MOTIF_WM_HINTS | sed 's/.* = //; s/,//g')
-    read -r flags functions _ <<<"$motif"
-    (((flags & 1) && (functions & 0x20) && !(functions & 0x1a))) ||
-        e2e_fail "$what asks the Motif functions $functions (flags $flags)"
-    return 0
-}
-
 e2e_add_user ann
 e2e_start_tolvane
 e2e_wait_tray_icon 20 >/dev/null
@@ -34,14 +14,14 @@ e2e_open_tray_menu
 e2e_keys Down Down Down Right Return
 about=$(e2e_wait_window "作者介绍")
 e2e_shot about
-close_box_only "$about" "the about window"
+e2e_close_box_only "$about" "the about window"
 
 # With the about window still open: "皮肤" (seventh item) > "更换皮肤".
 e2e_open_tray_menu
 e2e_keys Down Down Down Down Down Down Down Right Return
 chooser=$(e2e_wait_window "Tolvane-更换皮肤")
 [ -n "$(e2e_window "作者介绍")" ] || e2e_fail "the about window went away"
-close_box_only "$chooser" "the skin chooser"
+e2e_close_box_only "$chooser" "the skin chooser"
 
 # The first skin of the list: its face shows in the preview on the right.
 preview_area() { import -window "$chooser" -crop 192x309+440+48 +repage "$E2E_TMP/$1.png"; }
@@ -58,7 +38,13 @@ e2e_shot chooser-preview
 e2e_open_tray_menu
 e2e_keys Down Return
 box=$(e2e_wait_window "Tolvane")
-close_box_only "$box" "the exit question"
+e2e_close_box_only "$box" "the exit question"
+# Whole on the screen, its title bar included.
+read -r fx fy fw fh < <(xwininfo -id "$box" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+read -r el er et eb < <(xprop -id "$box" _NET_FRAME_EXTENTS | sed 's/.* = //; s/,//g')
+read -r sw sh < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+((fx - el >= 0 && fy - et >= 0 && fx + fw + er <= sw && fy + fh + eb <= sh)) || e2e_fail "the box is not whole on the screen: $fx,$fy ${fw}x$fh"
 e2e_shot exit-question
 e2e_answer_box
 e2e_wait_exit 0

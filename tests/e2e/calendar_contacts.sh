@@ -56,6 +56,18 @@ calls=$(e2e_wait_window "通讯录速览")
 sleep 1
 e2e_shot desktop
 
+# "跳到指定月份" from the calendar's own menu (its fourth item): a fixed dialog kept on top, with a
+# close box only; Escape closes it.
+e2e_click_in "$calendar" 100 30 3
+e2e_wait_menu
+e2e_keys Down Down Down Down Return
+jump=$(e2e_wait_window "Tolvane-跳到指定月份")
+e2e_close_box_only "$jump" "the jump dialog"
+xprop -id "$jump" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "the jump dialog is not kept on top"
+e2e_shot jump-dialog
+xdotool key Escape
+e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Tolvane-跳到指定月份$" | grep -q .' || e2e_fail "the jump dialog stayed open"
+
 # Hover the grid until a day's tip appears.
 read -r cx cy cw ch < <(xwininfo -id "$calendar" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
@@ -84,6 +96,13 @@ before=$(import -window "$calls" png:- | md5sum)
 e2e_open_tray_menu
 e2e_keys Up Up Up Right Down Return
 manager=$(e2e_wait_window "Tolvane--通讯录")
+# "添加群组" asks in an input box: a close box only, cancelled with Escape.
+e2e_click_in "$manager" 482 44
+ask=$(e2e_wait_window "添加群组")
+e2e_close_box_only "$ask" "the input box"
+e2e_shot input-box
+xdotool key Escape
+e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^添加群组$" | grep -q .' || e2e_fail "the input box stayed open"
 e2e_click_in "$manager" 482 172
 dialog=$(e2e_wait_dialog_over "$manager")
 e2e_click_in "$dialog" 340 20

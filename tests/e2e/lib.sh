@@ -267,6 +267,26 @@ e2e_shot() {
     import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true
 }
 
+# What the window manager offers (_NET_WM_ALLOWED_ACTIONS), what Qt asks of it (a minimum size
+# equal to the maximum) and what the Motif hints allow (functions without resize, minimise and
+# maximise: bits 0x2, 0x8, 0x10; close 0x20).
+e2e_close_box_only() {
+    local win=$1 what=$2 actions hints motif
+    actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+    grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || e2e_fail "$what cannot be closed: $actions"
+    for unwanted in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE FULLSCREEN; do
+        grep -q "_NET_WM_ACTION_$unwanted" <<<"$actions" && e2e_fail "$what offers $unwanted: $actions"
+    done
+    hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+    [ "$(sed -n 's/.*minimum size: //p' <<<"$hints")" = "$(sed -n 's/.*maximum size: //p' <<<"$hints")" ] &&
+        grep -q "minimum size" <<<"$hints" || e2e_fail "$what can change its size: $hints"
+    motif=$(xprop -id "$win" _MOTIF_WM_HINTS | sed 's/.* = //; s/,//g')
+    read -r flags functions _ <<<"$motif"
+    (((flags & 1) && (functions & 0x20) && !(functions & 0x1a))) ||
+        e2e_fail "$what asks the Motif functions $functions (flags $flags)"
+    return 0
+}
+
 e2e_sql() {
     sqlite3 "$E2E_APP/data/table.db" "$1"
 }

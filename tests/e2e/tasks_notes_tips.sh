@@ -105,7 +105,10 @@ e2e_sql "insert into tabletip (userid, time, date, dateweek1, dateweek3, datewee
 # The task manager with the add dialog over it (快速添加任务), closed again with Escape.
 e2e_open_tray_menu
 e2e_keys Up Up Right Return
-e2e_wait_window "Tolvane--任务管家" >/dev/null
+manager=$(e2e_wait_window "Tolvane--任务管家")
+dialog=$(e2e_wait_dialog_over "$manager")
+[ "$(xprop -id "$dialog" _NET_WM_NAME WM_NAME | grep -cE '^[A-Z_]+\([A-Z0-9_]+\) = ("")?$')" = 2 ] ||
+    e2e_fail "the task dialog has a caption: $(xprop -id "$dialog" _NET_WM_NAME WM_NAME)"
 sleep 0.5
 e2e_shot task-manager-and-dialog
 xdotool key Escape

@@ -7,9 +7,12 @@
 #include "monitors/weatherservice.h"
 #include "monitors/weatherwindow.h"
 #include "skin/floatingwindows.h"
+#include "skin/skinformat.h"
+#include "skin/skinlabel.h"
 #include "support/form_harness.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include <array>
@@ -175,6 +178,48 @@ private slots:
         window->applyTimerInterval();
         QVERIFY(service->running());
         QCOMPARE(service->source(), std::string("page"));
+    }
+
+    // The longest weather and wind texts a weather page gives stay in their boxes in every shipped
+    // skin, shortened in the middle so the weather now and what it turns into both show.
+    void longTextsStayInTheirBoxesWithBothEnds() {
+        h->windows.registerKind(WindowKey::wea, [this](FloatingWindows& host, TFloatingWindow::Flags flags) {
+            return std::make_unique<TFormfuwea>(host, flags, *service);
+        });
+        int skins = 0;
+        for (const auto& entry : fs::directory_iterator(skinsFolder(apppath()))) {
+            if (entry.path().extension() != ".qswea") continue;
+            ++skins;
+            const std::string columns =
+                "isfuweashow = 1, qsfuwea = '" + entry.path().filename().string() + "'";
+            h->login(columns.c_str(), "viewer" + std::to_string(skins));
+            h->showUserWindows();
+            auto* window = qobject_cast<TFormfuwea*>(h->windows.window(WindowKey::wea));
+            QVERIFY(window);
+            service->stop();
+            for (twea& day : service->weadays)
+                day = {"东北风3-4级转西南风4-5级", "雷阵雨伴有冰雹转大到暴雨", "-12℃～-23℃", "05",
+                       "12月31日(日)"};
+            window->ShowWeather();
+            for (const TFormfuwea::DayControls& day : window->days) {
+                // Dates and temperatures, short and bounded, show whole.
+                QCOMPARE(day.date->text(), QStringLiteral("12月31日(日)"));
+                QCOMPARE(day.tem->text(), QStringLiteral("-12℃～-23℃"));
+                for (QLabel* label : {day.wea, day.wind}) {
+                    const QString full = fullLabelText(label), shown = label->text();
+                    const QString what =
+                        QString::fromStdString(entry.path().filename().string()) + " " + shown;
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->width(),
+                             qPrintable(what));
+                    QVERIFY2(label->width() <= 78, qPrintable(what));
+                    QVERIFY2(shown.front() == full.front() && shown.back() == full.back(), qPrintable(what));
+                }
+                QVERIFY(day.wea->text().contains(QStringLiteral("…")));
+            }
+            h->windows.destroyWindow(WindowKey::wea);
+            test::FormHarness::settle();
+        }
+        QVERIFY(skins >= 2);
     }
 };
 

@@ -125,6 +125,31 @@ private slots:
         QCOMPARE(rowTexts(manager, 2)[2], QStringLiteral("弹出提示:三  "));
     }
 
+    void longDatesAndWeekdaysShowWhole() {
+        for (const char* date : {"2026-12-13", "week"}) {
+            TipRow row;
+            row.userid = curuser.ID;
+            row.time = "start";
+            row.date = date == std::string("week") ? "week" : "point";
+            row.datepoint = date;
+            row.dateweek.fill(1);
+            row.istipmemo = 1;
+            row.tipmemo = "看";
+            InsertTip(folder->db(), row);
+        }
+        TFormtip manager;
+        manager.show();
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c) {
+                // The text with the cell's margins on both sides.
+                const QString text = manager.ListView1->topLevelItem(r)->text(c);
+                QVERIFY2(manager.ListView1->fontMetrics().horizontalAdvance(text) + 6 <=
+                             manager.ListView1->columnWidth(c),
+                         qPrintable(text));
+            }
+        QCOMPARE(manager.ListView1->topLevelItem(0)->text(0), QStringLiteral("2026-12-13"));
+    }
+
     void cancelLeavesTheRowAsItWas() {
         addTask("一");
         TFormtip manager;

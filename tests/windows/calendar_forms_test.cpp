@@ -8,6 +8,8 @@
 #include "core/settings.h"
 #include "core/traymenu.h"
 #include "skin/floatingwindows.h"
+#include "skin/skindraw.h"
+#include "skin/skinformat.h"
 #include "skin/textbox.h"
 #include "support/form_harness.h"
 #include "text/listfile.h"
@@ -15,6 +17,7 @@
 #include "windows/calendarwindow.h"
 #include "windows/infobar.h"
 #include "windows/montip.h"
+#include "windows/reminderfit.h"
 #include "windows/setmonform.h"
 
 #include <QComboBox>
@@ -196,6 +199,49 @@ private slots:
         test::FormHarness::settle();
         QVERIFY(bar->lineLabels().empty());
         QCOMPARE(bar->pageCount(), 1);
+    }
+
+    // Every shipped info bar skin shows the longest shipped festival names whole, and a person's
+    // name with the days to go.
+    void infoBarCellsKeepTheNamesOfTheLongestLines() {
+        const FestivalLists lists = ReadFestivalLists(files());
+        QVERIFY(lists.standard.size() > 100);
+        int skins = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(skinsFolder(apppath()))) {
+            if (entry.path().extension() != ".qsinfo") continue;
+            ++skins;
+            const tqsinfo skin = loadSkin<tqsinfo>(entry.path());
+            const QFont font = skinFont(skin.lineFont.font);
+            const QSize box(skin.lineWidth, skin.lineHeight);
+            const QString file = QString::fromStdString(entry.path().filename().string());
+            for (const FestivalEntry& e : lists.standard) {
+                const QString name = QString::fromStdString(e.name);
+                for (const QString& line :
+                     {QStringLiteral("还有30天(2026-12-22,二)是") + name, QStringLiteral("今天是") + name}) {
+                    const QString shown = fitReminderLine(line, font, box);
+                    bool cut = true;
+                    boxLines(shown, font, box, &cut);
+                    QVERIFY2(!cut && shown.endsWith(name), qPrintable(file + ": " + shown));
+                    if (line.startsWith(QStringLiteral("还有")))
+                        QVERIFY2(shown.contains(QStringLiteral("30天")), qPrintable(file + ": " + shown));
+                }
+            }
+            const QString birthday = QStringLiteral("离欧阳晓晓的生日(2026-12-22)还有30天");
+            const QString shown = fitReminderLine(birthday, font, box);
+            QVERIFY2(shown.contains(QStringLiteral("欧阳晓晓")) && shown.endsWith(QStringLiteral("还有30天")),
+                     qPrintable(file + ": " + shown));
+        }
+        QVERIFY(skins >= 2);
+        // A line that fits stays as it is; one that cannot keep its name is shortened in the middle.
+        const QFont font = skinFont(
+            loadSkin<tqsinfo>(skinsFolder(apppath()) / std::string(skinKindInfo(SkinKind::info).defaultSkin))
+                .lineFont.font);
+        QCOMPARE(fitReminderLine(QStringLiteral("今天是元旦"), font, QSize(200, 20)),
+                 QStringLiteral("今天是元旦"));
+        const QString squeezed =
+            fitReminderLine(QStringLiteral("今天是国际消除对妇女的暴力日"), font, QSize(70, 20));
+        QVERIFY2(squeezed.contains(QStringLiteral("…")) && squeezed.endsWith(QStringLiteral("日")),
+                 qPrintable(squeezed));
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 
@@ -97,6 +98,28 @@ private slots:
         tip()->released();
         QVERIFY(!tip()->isVisible());
         QCOMPARE(tip()->opacity(), 0);
+    }
+
+    void theIconsOwnHintIsAwayWhileTheTipShows() {
+        h->dm.TrayIcon1 = new QSystemTrayIcon(&h->dm);
+        h->dm.TrayIcon1->setToolTip(QStringLiteral("Tolvane"));
+        emit h->dm.trayIconHovered();
+        QVERIFY(tip()->isVisible());
+        QCOMPARE(h->dm.TrayIcon1->toolTip(), QString());
+        emit h->dm.trayIconHovered();
+        QCOMPARE(h->dm.TrayIcon1->toolTip(), QString());
+        for (int i = 0; i < 15; ++i) tip()->Timer1Timer();
+        QVERIFY(!tip()->isVisible());
+        QCOMPARE(h->dm.TrayIcon1->toolTip(), QStringLiteral("Tolvane"));
+        // A tip made anew (a changed skin) while one shows gives the hint back too.
+        emit h->dm.trayIconHovered();
+        isnewicon = true;
+        emit h->dm.trayIconHovered();
+        QCOMPARE(h->dm.TrayIcon1->toolTip(), QString());
+        tip()->released();
+        QCOMPARE(h->dm.TrayIcon1->toolTip(), QStringLiteral("Tolvane"));
+        delete h->dm.TrayIcon1;
+        h->dm.TrayIcon1 = nullptr;
     }
 
     void anUnreadableSkinGivesOneMessageAndAPlainTip() {

@@ -310,7 +310,7 @@ QImage previewSkin(const AnySkin& skin) {
             [](const tqsram& s) { return ramPreview(s); },
             [](const tqsdir& s) { return dirPreview(s); },
             [](const tqscall& s) { return callPreview(s); },
-            [](const tqsinfo& s) { return gridPreview(s, "还有30天(12月22,六)是我们的一个朋友的生日"); },
+            [](const tqsinfo& s) { return gridPreview(s, "还有9天(2026-12-22,二)是冬至"); },
             [](const tqsnote& s) { return gridPreview(s, "这是范例文字这是范例文字这是范例文字"); },
             [](const tqslife& s) { return lifePreview(s); },
             [](const tqspaper& s) { return paperPreview(s); },

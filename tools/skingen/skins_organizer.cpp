@@ -177,8 +177,9 @@ tqsinfo elegantInfo() {
 }
 
 tqsinfo bannerInfo() {
-    auto info = textGrid<tqsinfo>(2, 2, 54, 12, 160, 30, 12, 8, label(0, 0, 12, QColor(240, 244, 250)));
-    const int w = 54 + 2 * 160 + 12 + 12, h = 12 + 2 * 30 + 8 + 12;
+    // Cells of two lines: a coming festival's name shows whole beside its days to go.
+    auto info = textGrid<tqsinfo>(2, 2, 54, 12, 160, 36, 12, 8, label(0, 0, 12, QColor(240, 244, 250)));
+    const int w = 54 + 2 * 160 + 12 + 12, h = 12 + 2 * 36 + 8 + 12;
     Canvas cv(w, h);
     QPainter& p = cv.p();
     p.setPen(Qt::NoPen);

@@ -1,7 +1,10 @@
 // weagen OUTPUT_FOLDER
 // Draws the weather pictures of the program folder: OUTPUT/weab/<code>.bmp (55 × 45) and
 // OUTPUT/weas/<code>.bmp (35 × 21) for every picture code, sun, clouds, rain, snow, lightning,
-// fog and dust on magenta, the colour the weather window leaves out.
+// fog and dust on magenta, the colour the weather window leaves out. Drawn smoothly inside and
+// crisp against the magenta, so no pink seam shows on the window.
+#include "canvas.h"
+
 #include "skin/image.h"
 #include "skin/skinpicture.h"
 
@@ -90,11 +93,9 @@ void drawCloud(QPainter& p, QRectF box, QColor colour) {
     p.drawPath(path.simplified());
 }
 
-QImage draw(unsigned parts, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(kKey);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+tlv::Image draw(unsigned parts, int width, int height) {
+    skingen::Canvas canvas(width, height);
+    QPainter& p = canvas.p();
     const double s = height / 45.0; // drawn for 45 pixels high
     const double cx = width / 2.0;
     const bool anyCloud = parts & (cloud | darkCloud);
@@ -171,25 +172,17 @@ QImage draw(unsigned parts, int width, int height) {
             p.drawEllipse(QPointF(cx - 18 * s + (i * 37 % 36) * s, (8 + (i * 11 % 30)) * s), 2.2 * s,
                           2.2 * s);
     }
-    p.end();
-    // The window leaves out the corner colour: keep it exact at the corners, whatever was drawn.
-    for (QPoint corner :
-         {QPoint(0, 0), QPoint(0, height - 1), QPoint(width - 1, 0), QPoint(width - 1, height - 1)})
-        image.setPixelColor(corner, kKey);
+    tlv::Image image = canvas.finish(kKey);
+    // The window leaves out the bottom-left colour: keep it exact at the corners, whatever was drawn.
+    const std::uint32_t key = 0xFF000000u | kKey.rgb();
+    for (int y : {0, height - 1})
+        for (int x : {0, width - 1}) image.pixels[static_cast<std::size_t>(y) * width + x] = key;
     return image;
 }
 
-tlv::Image toImage(const QImage& image) {
-    tlv::Image out{image.width(), image.height(), {}};
-    out.pixels.reserve(static_cast<std::size_t>(image.width()) * image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) out.pixels.push_back(image.pixel(x, y) | 0xFF000000u);
-    return out;
-}
-
-bool write(const std::filesystem::path& file, const QImage& image) {
+bool write(const std::filesystem::path& file, const tlv::Image& image) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const std::string bytes = tlv::encodeBmp(toImage(image));
+    const std::string bytes = tlv::encodeBmp(image);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
