@@ -1,5 +1,6 @@
 #include "calendar/registry.h"
 
+#include "calendar/calendarexportitem.h"
 #include "calendar/festivalform.h"
 #include "calendar/festivals.h"
 #include "core/appcontext.h"
@@ -18,6 +19,7 @@ void registerCalendar(AppContext& context) {
         manager->show();
         manager->Fill();
     });
+    context.menu.bind("nexportcalendar", [] { exportCalendarFile(); });
 }
 
 } // namespace tlv
