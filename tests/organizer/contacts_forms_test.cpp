@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -73,7 +74,7 @@ private slots:
         m->chooseFile = [&chosen](bool) { return chosen; };
         QTest::mouseClick(m->sbimport, Qt::LeftButton);
         QCOMPARE(h->messages, QStringList{QStringLiteral("读取 2 张名片,添加 1 个,跳过 1 个\n"
-                                                         "第6行: the card has no name (FN or N)")});
+                                                         "第7行: the card has no name (FN or N)")});
         QCOMPARE(m->TreeView1->topLevelItem(0)->child(0)->text(0), QStringLiteral("同学"));
         QCOMPARE(m->TreeView1->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("甲"));
 
