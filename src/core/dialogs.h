@@ -13,6 +13,9 @@ namespace tlv {
 
 // The program's message box: title "Tolvane", an OK button, "\r" in the text breaks the line.
 void showMessage(QWidget* parent, const QString& text);
+// The same box without waiting for it (timers, requests from other programs, anything that must
+// not stop the event loop's other work): shown and left to the person; the hook answers it too.
+void openMessage(QWidget* parent, const QString& text);
 // Yes / No question ("\r" breaks the line too); true for Yes.
 bool askYesNo(QWidget* parent, const QString& text);
 // An input box for a password (typed text shown as dots), empty at first. A cancelled box gives "".
