@@ -89,6 +89,7 @@ const SettingColumn kSettingColumns[] = {
     {"lifesec", &tuser::lifesec, 20},
     {"bao", &tuser::bao, "one"},
     {"iseye", &tuser::iseye, 1},
+    {"isnotify", &tuser::isnotify, 1},
     {"isautologin", {}, 0},
     {"weaprovince", {}, "北京"},
     {"weacity", {}, "北京"},
@@ -106,7 +107,7 @@ struct LaterColumn {
     std::string_view column;
     std::string_view type;
 };
-constexpr LaterColumn kLaterColumns[] = {{"weasource", "TEXT"}};
+constexpr LaterColumn kLaterColumns[] = {{"weasource", "TEXT"}, {"isnotify", "INTEGER"}};
 
 bool isLaterColumn(std::string_view column) {
     for (const LaterColumn& c : kLaterColumns)
