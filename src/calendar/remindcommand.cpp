@@ -18,10 +18,6 @@ namespace tlv {
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
-
 struct Request {
     std::optional<std::string> user;
     std::optional<Date> date;
@@ -60,23 +56,15 @@ template <class Print>
 int run(const std::filesystem::path& dataFolder, const std::filesystem::path& sharedFolder,
         std::span<const std::string_view> args, bool dateFirst, std::ostream& out, std::ostream& err,
         Print print) {
-    try {
+    return runReportingErrors(err, [&] {
         const Request request = parseRequest(args, dateFirst);
         Database db(dataFolder / "data" / "table.db");
         const UserRow user = chooseCommandUser(db, request.user);
-        const tuser settings = ReadUserSettings(db, user.id).user;
-        const FestivalSource source{dataFolder, sharedFolder, settings.name,
-                                    user.id,    &db,          reminderSettingsOf(settings)};
+        const FestivalSource source = userFestivalSource(dataFolder, sharedFolder, db, user.id);
         for (const std::string& line : print(source, request.date.value_or(clock().today())))
             out << line << '\n';
-        return kOk;
-    } catch (const UsageError& error) {
-        err << "tolvane: " << error.what() << '\n';
-        return kBadUsage;
-    } catch (const std::exception& error) {
-        err << "tolvane: " << error.what() << '\n';
-        return kFailed;
-    }
+        return kCommandOk;
+    });
 }
 
 } // namespace

@@ -18,12 +18,24 @@ UserRow chooseCommandUser(Database& db, const std::optional<std::string>& name) 
     throw UsageError(names.empty() ? "there is no user yet" : "several users: choose one with --user NAME");
 }
 
+int runReportingErrors(std::ostream& err, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const UsageError& error) {
+        err << "tolvane: " << error.what() << '\n';
+        return kCommandBadUsage;
+    } catch (const std::exception& error) {
+        err << "tolvane: " << error.what() << '\n';
+        return kCommandFailed;
+    }
+}
+
 int inProgramFolders(std::ostream& err, const std::function<int(const Folders&)>& command) {
     try {
         return command(chooseFolders(programFolder(), [](const char* name) { return std::getenv(name); }));
     } catch (const std::exception& error) {
         err << "tolvane: " << error.what() << '\n';
-        return 1;
+        return kCommandFailed;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "core/clock.h"
 #include "core/commandtools.h"
 #include "core/database.h"
-#include "core/settings.h"
 #include "exchange/calendarexport.h"
 #include "exchange/contactcards.h"
 #include "exchange/exchangefiles.h"
@@ -15,10 +14,6 @@
 namespace tlv {
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
 
 struct Request {
     std::string file;
@@ -52,15 +47,7 @@ Request parseRequest(std::string_view option, std::span<const std::string_view> 
 template <class Command>
 int run(std::string_view option, std::span<const std::string_view> args, bool takesYears, std::ostream& err,
         Command command) {
-    try {
-        return command(parseRequest(option, args, takesYears));
-    } catch (const UsageError& error) {
-        err << "tolvane: " << error.what() << '\n';
-        return kBadUsage;
-    } catch (const std::exception& error) {
-        err << "tolvane: " << error.what() << '\n';
-        return kFailed;
-    }
+    return runReportingErrors(err, [&] { return command(parseRequest(option, args, takesYears)); });
 }
 
 void printSummary(const ImportSummary& summary, std::ostream& out) {
@@ -81,7 +68,7 @@ int runImportContactsCommand(const std::filesystem::path& dataFolder, std::span<
         Database db(dataFolder / "data" / "table.db");
         const UserRow user = chooseCommandUser(db, request.user);
         printSummary(importContacts(db, user.id, bytes), out);
-        return kOk;
+        return kCommandOk;
     });
 }
 
@@ -92,7 +79,7 @@ int runExportContactsCommand(const std::filesystem::path& dataFolder, std::span<
         const UserRow user = chooseCommandUser(db, request.user);
         writeExchangeFile(request.file, exportContacts(db, user.id));
         out << "wrote the contacts of " << user.name << " to " << request.file << '\n';
-        return kOk;
+        return kCommandOk;
     });
 }
 
@@ -102,13 +89,11 @@ int runExportCalendarCommand(const std::filesystem::path& dataFolder,
     return run("--export-calendar", args, true, err, [&](const Request& request) {
         Database db(dataFolder / "data" / "table.db");
         const UserRow user = chooseCommandUser(db, request.user);
-        const tuser settings = ReadUserSettings(db, user.id).user;
-        const FestivalSource source{dataFolder, sharedFolder, settings.name,
-                                    user.id,    &db,          reminderSettingsOf(settings)};
+        const FestivalSource source = userFestivalSource(dataFolder, sharedFolder, db, user.id);
         const CalendarRange range{clock().today().year, request.years};
         writeExchangeFile(request.file, exportCalendar(source, range, utcStamp()));
         out << "wrote the calendar of " << user.name << " to " << request.file << '\n';
-        return kOk;
+        return kCommandOk;
     });
 }
 

@@ -5,8 +5,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-eval "$(dbus-launch --sh-syntax)"
-E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || e2e_fail "no session bus"
+DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+E2E_PIDS+=("$(sed -n 2p <<<"$bus")")
 export DBUS_SESSION_BUS_ADDRESS
 printf '[global]\n    history_length = 20\n    font = Noto Sans CJK SC 10\n' >"$E2E_TMP/dunstrc"
 dunst -conf "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
