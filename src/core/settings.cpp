@@ -107,7 +107,7 @@ struct LaterColumn {
     std::string_view column;
     std::string_view type;
 };
-constexpr LaterColumn kLaterColumns[] = {{"weasource", "TEXT"}, {"isnotify", "INTEGER"}};
+constexpr LaterColumn kLaterColumns[] = {{"weasource", "TEXT"}, {"isnotify", "INTEGER DEFAULT 1"}};
 
 bool isLaterColumn(std::string_view column) {
     for (const LaterColumn& c : kLaterColumns)
