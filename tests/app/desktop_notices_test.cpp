@@ -1,13 +1,15 @@
 // Reminders at start-up and memo tasks reach the desktop's notification server besides the
 // program's own popups, unless the person turned that off in the settings.
 #include "calendar/registry.h"
-#include "core/clock.h"
 #include "core/settings.h"
 #include "core/users.h"
 #include "organizer/registry.h"
-#include "organizer/tasks.h"
 #include "support/form_harness.h"
 #include "text/listfile.h"
+#ifndef Q_MOC_RUN // moc cannot read <compare>, which dates bring
+#include "core/clock.h"
+#include "organizer/tasks.h"
+#endif
 
 #include <QApplication>
 #include <QTest>
