@@ -32,7 +32,7 @@ class DesktopNoticesTest : public QObject {
     // Logs in with an own festival today and a memo task due at start-up, then starts up.
     void startUp(const char* columns) {
         h->login(columns);
-        const Date today = clock().today();
+        const Date today = tlv::clock().today();
         writeListFile(UserFilePath(h->folder.app(), "tester", "fesmemo.dat"), {"我们的纪念日"});
         writeListFile(UserFilePath(h->folder.app(), "tester", "fesday.dat"),
                       {std::to_string(today.month) + "." + std::to_string(today.day)});
