@@ -101,6 +101,7 @@ CREATE TABLE tableuser (
     dir1 TEXT,
     dir2 TEXT,
     iseye INTEGER,
+    isnotify INTEGER,
     bao TEXT,
     weahour INTEGER,
     lifesec INTEGER,

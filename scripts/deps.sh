@@ -11,7 +11,7 @@ build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
     fonts-wqy-microhei fonts-dejavu-core sound-theme-freedesktop libasound2 dbus)
 test_packages=(clang libclang-rt-14-dev xvfb xauth openbox trayer xdotool x11-utils imagemagick
     python3 procps desktop-file-utils appstream lintian clang-format
-    dunst
+    dunst python3-vobject python3-icalendar python3-dateutil
     libnova-dev
     dconf-gsettings-backend dconf-service gsettings-desktop-schemas cinnamon-desktop-data
     mate-desktop-common xfconf sway swaybg xwayland grim i3-wm)

@@ -3,6 +3,7 @@
 // tlv_commandline_tolvane in src/app/CMakeLists.txt.
 #include "app/commandline.h"
 #include "calendar/remindcommand.h"
+#include "exchange/exchangecommand.h"
 #include "monitors/weathercli.h"
 
 namespace tlv {
@@ -23,6 +24,13 @@ constexpr CommandLineOption kTolvaneOptions[] = {
     {"--remind", "[--user NAME] [--date yyyy-M-d]", "print the day's festival and birthday reminders",
      runRemindCommand},
     {"--day", "yyyy-M-d [--user NAME]", "print the festivals and birthdays of a date", runDayCommand},
+    {"--import-contacts", "FILE [--user NAME]", "add the contacts of a vCard file to the address book",
+     runImportContactsCommand},
+    {"--export-contacts", "FILE [--user NAME]", "write the address book to a vCard 3.0 file",
+     runExportContactsCommand},
+    {"--export-calendar", "FILE [--user NAME] [--years N]",
+     "write birthdays, festivals and tasks to an iCalendar file (N years of dated events, default 10)",
+     runExportCalendarCommand},
     {"--weather", "[--user NAME]", "fetch and print the user's five-day weather forecast", runWeatherCommand},
     {"--help", "", "show this help and exit", help},
     {"--version", "", "show the version and exit", version},

@@ -216,6 +216,12 @@ std::vector<std::string> reminderLines(const FestivalLists& lists,
     return lines;
 }
 
+FestivalSource userFestivalSource(const std::filesystem::path& dataFolder,
+                                  const std::filesystem::path& sharedFolder, Database& db, int userId) {
+    const tuser settings = ReadUserSettings(db, userId).user;
+    return {dataFolder, sharedFolder, settings.name, userId, &db, reminderSettingsOf(settings)};
+}
+
 FestivalSource currentFestivalSource() {
     return {apppath(), sharedpath(), curuser.name, curuser.ID, &database(), reminderSettingsOf(curuser)};
 }

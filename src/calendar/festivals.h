@@ -101,6 +101,9 @@ struct FestivalSource {
     Database* db = nullptr;
     ReminderSettings settings;
 };
+// One user's data read from the store, for commands that run without a login.
+FestivalSource userFestivalSource(const std::filesystem::path& dataFolder,
+                                  const std::filesystem::path& sharedFolder, Database& db, int userId);
 // The logged-in user's data: curuser, the run's folders and its connection.
 FestivalSource currentFestivalSource();
 

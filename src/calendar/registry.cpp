@@ -1,10 +1,14 @@
 #include "calendar/registry.h"
 
+#include "calendar/calendarexportitem.h"
 #include "calendar/festivalform.h"
 #include "calendar/festivals.h"
 #include "core/appcontext.h"
 #include "core/appstate.h"
+#include "core/clock.h"
+#include "core/desktopnotice.h"
 #include "core/settings.h"
+#include "core/tdm.h"
 #include "core/traymenu.h"
 #include "windows/infobar.h"
 
@@ -17,6 +21,18 @@ void registerCalendar(AppContext& context) {
             new TFormfes(apppath(), sharedpath(), curuser.name, [&windows] { redisplayInfoBar(windows); });
         manager->show();
         manager->Fill();
+    });
+    context.menu.bind("nexportcalendar", [] { exportCalendarFile(); });
+    QObject::connect(&context.dm, &Tdm::startedUp, &context.dm, [] {
+        // The day's reminders once at start-up; the info bar shows them (and any error reading
+        // the lists) as before.
+        try {
+            std::string body;
+            for (const std::string& line : ReminderLines(currentFestivalSource(), clock().today()))
+                body += (body.empty() ? "" : "\n") + line;
+            if (!body.empty()) notifyDesktop(kReminderTitle, body);
+        } catch (const std::exception&) {
+        }
     });
 }
 

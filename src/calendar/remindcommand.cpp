@@ -3,6 +3,7 @@
 #include "calendar/festivals.h"
 #include "core/appstate.h"
 #include "core/clock.h"
+#include "core/commandtools.h"
 #include "core/database.h"
 #include "core/folders.h"
 #include "core/settings.h"
@@ -16,15 +17,6 @@
 namespace tlv {
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
-
-// A mistake in the command line; what() is the message.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct Request {
     std::optional<std::string> user;
@@ -60,49 +52,20 @@ Request parseRequest(std::span<const std::string_view> args, bool dateFirst) {
     return request;
 }
 
-UserRow chooseUser(Database& db, const std::optional<std::string>& name) {
-    if (name) {
-        if (std::optional<UserRow> user = FindUser(db, *name)) return *user;
-        throw UsageError("no user named " + *name);
-    }
-    if (std::optional<UserRow> user = FindAutoLoginUser(db)) return *user;
-    const std::vector<std::string> names = UserNames(db);
-    if (names.size() == 1) return FindUser(db, names.front()).value();
-    throw UsageError(names.empty() ? "there is no user yet" : "several users: choose one with --user NAME");
-}
-
 template <class Print>
 int run(const std::filesystem::path& dataFolder, const std::filesystem::path& sharedFolder,
         std::span<const std::string_view> args, bool dateFirst, std::ostream& out, std::ostream& err,
         Print print) {
-    try {
+    return runReportingErrors(err, [&] {
         const Request request = parseRequest(args, dateFirst);
         Database db(dataFolder / "data" / "table.db");
         AddLaterColumns(db); // as the program does on opening: an older store gets its newer columns
-        const UserRow user = chooseUser(db, request.user);
-        const tuser settings = ReadUserSettings(db, user.id).user;
-        const FestivalSource source{dataFolder, sharedFolder, settings.name,
-                                    user.id,    &db,          reminderSettingsOf(settings)};
+        const UserRow user = chooseCommandUser(db, request.user);
+        const FestivalSource source = userFestivalSource(dataFolder, sharedFolder, db, user.id);
         for (const std::string& line : print(source, request.date.value_or(clock().today())))
             out << line << '\n';
-        return kOk;
-    } catch (const UsageError& error) {
-        err << "tolvane: " << error.what() << '\n';
-        return kBadUsage;
-    } catch (const std::exception& error) {
-        err << "tolvane: " << error.what() << '\n';
-        return kFailed;
-    }
-}
-
-// Runs the command over the folders the program itself would use.
-template <class Command> int inProgramFolders(std::ostream& err, Command command) {
-    try {
-        return command(chooseFolders(programFolder(), [](const char* name) { return std::getenv(name); }));
-    } catch (const std::exception& error) {
-        err << "tolvane: " << error.what() << '\n';
-        return kFailed;
-    }
+        return kCommandOk;
+    });
 }
 
 } // namespace

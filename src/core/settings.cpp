@@ -89,6 +89,7 @@ const SettingColumn kSettingColumns[] = {
     {"lifesec", &tuser::lifesec, 20},
     {"bao", &tuser::bao, "one"},
     {"iseye", &tuser::iseye, 1},
+    {"isnotify", &tuser::isnotify, 1},
     {"isautologin", {}, 0},
     {"weaprovince", {}, "北京"},
     {"weacity", {}, "北京"},
@@ -109,6 +110,7 @@ struct LaterColumn {
 };
 constexpr LaterColumn kLaterColumns[] = {
     {"tableuser", "weasource", "TEXT"},
+    {"tableuser", "isnotify", "INTEGER DEFAULT 1"},
     // A contact's birthday: 0 solar, 1 lunar, 2 lunar in the leap month (organizer/contacts.h).
     {"tablecall", "birthlunar", "INTEGER NOT NULL DEFAULT 0"},
 };

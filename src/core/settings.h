@@ -30,6 +30,7 @@ struct tuser {
     int festipday = 0, birthtipday = 0, papermin = 0, papersec = 0, ispapershowing = 0, weahour = 0,
         dirsec = 0, cpumsec = 0, ramsec = 0, lifesec = 0, isfestip = 0, isbirthtip = 0, ischeckupdate = 0,
         iseye = 0;
+    int isnotify = 0; // 1: reminders and memos go to the desktop's notification server too
     std::array<FuPlace, kWindowCount> fu{}; // indexed by windowIndex(WindowKey)
     int notesec = 0, infosec = 0;
     std::string dir1, dir2, name, bao;

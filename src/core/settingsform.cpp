@@ -115,7 +115,11 @@ QWidget* TFormset::buildPersonalTab() {
     auto* eye = new QGroupBox("使用电脑提示", tab);
     cbeye = new QCheckBox("启动健康", eye);
     cbeye->setObjectName("cbeye");
-    (new QHBoxLayout(eye))->addWidget(cbeye);
+    cbnotify = new QCheckBox("提醒也发到桌面通知", eye);
+    cbnotify->setObjectName("cbnotify");
+    auto* eyeColumn = new QVBoxLayout(eye);
+    eyeColumn->addWidget(cbeye);
+    eyeColumn->addWidget(cbnotify);
 
     auto* top = new QHBoxLayout;
     top->addWidget(chime, 3);
@@ -286,6 +290,7 @@ void TFormset::reloadPersonalTab() {
         t.label->setNum(curuser.*t.days);
     }
     cbeye->setChecked(curuser.iseye == 1);
+    cbnotify->setChecked(curuser.isnotify == 1);
     (curuser.weasource == "page" ? rbweapage : rbweaforecast)->setChecked(true);
 }
 
@@ -320,6 +325,7 @@ void TFormset::sbyingClick() {
         curuser.*t.days = t.label->text().toInt();
     }
     curuser.iseye = cbeye->isChecked() ? 1 : 0;
+    curuser.isnotify = cbnotify->isChecked() ? 1 : 0;
     curuser.weasource = rbweapage->isChecked() ? "page" : "forecast";
 
     dm_.ApplyTimers();
@@ -350,6 +356,7 @@ void TFormset::SpeedButton9Click() {
         t.label->setNum(7);
     }
     cbeye->setChecked(true);
+    cbnotify->setChecked(true);
     rbweaforecast->setChecked(true);
 }
 

@@ -35,6 +35,7 @@ public:
     QRadioButton* rbbaohalf = nullptr;
     QRadioButton* rbbaowu = nullptr;
     QCheckBox* cbeye = nullptr;
+    QCheckBox* cbnotify = nullptr; // isnotify
     TUpDown* udweather = nullptr;
     QLabel* lweather = nullptr;
     TUpDown* udlizhi = nullptr;

@@ -175,6 +175,7 @@ void TFormpop::build() {
     feature(addItem(paper, "N37", "图片管理"));
 
     feature(addItem(m, "N29", "节日管理"));
+    feature(addItem(m, "nexportcalendar", "导出日历"));
     QMenu* notes = addSubmenu(m, "N25", "便条本");
     feature(addItem(notes, "N39", "快速添加"));
     feature(addItem(notes, "N40", "便条管理"));

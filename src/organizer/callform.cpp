@@ -3,12 +3,16 @@
 #include "core/appstate.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
+#include "exchange/contactcards.h"
+#include "exchange/exchangefiles.h"
 #include "organizer/contactsview.h"
 #include "organizer/newcallform.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,6 +83,14 @@ TFormcall::TFormcall(std::function<void()> closed)
         return tlv::askText(this, title, prompt, value);
     };
     runDialog = [](TFormnewcall& dialog) { return dialog.exec() == QDialog::Accepted; };
+    chooseFile = [this](bool save) {
+        const QString filter = QStringLiteral("vCard (*.vcf *.vcard);;所有文件 (*)");
+        return save
+                   ? QFileDialog::getSaveFileName(this, QStringLiteral("导出通讯录"),
+                                                  QDir::home().filePath(QStringLiteral("通讯录.vcf")), filter)
+                   : QFileDialog::getOpenFileName(this, QStringLiteral("导入通讯录"), QDir::homePath(),
+                                                  filter);
+    };
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(4, 4, 420, 343);
@@ -106,7 +118,11 @@ void TFormcall::buildButtons() {
     sbcadd = button(people, "sbcadd", "添加个人", {8, 22, 89, 28});
     sbcdel = button(people, "sbcdel", "删除个人", {8, 54, 89, 28});
     sbcfix = button(people, "sbcfix", "修改个人", {8, 86, 89, 28});
+    sbimport = button(this, "sbimport", "导入", {430, 266, 51, 28});
+    sbexport = button(this, "sbexport", "导出", {484, 266, 51, 28});
     SpeedButton3 = button(this, "SpeedButton3", "关闭", {438, 312, 89, 28});
+    connect(sbimport, &QPushButton::clicked, this, &TFormcall::sbimportClick);
+    connect(sbexport, &QPushButton::clicked, this, &TFormcall::sbexportClick);
     connect(sbgadd, &QPushButton::clicked, this, &TFormcall::sbgaddClick);
     connect(sbgdel, &QPushButton::clicked, this, &TFormcall::sbgdelClick);
     connect(sbgfix, &QPushButton::clicked, this, &TFormcall::sbgfixClick);
@@ -460,6 +476,43 @@ void TFormcall::TreeView1Click() {
 void TFormcall::closeEvent(QCloseEvent* event) {
     if (closed_) closed_();
     QWidget::closeEvent(event);
+}
+
+void TFormcall::sbimportClick() {
+    const QString file = chooseFile(false);
+    if (file.isEmpty()) return;
+    ImportSummary summary;
+    try {
+        summary = importContacts(database(), curuser.ID, readVCardFile(file.toStdString()));
+    } catch (const std::exception& error) {
+        // Nothing was added: the file is refused whole or the store rolled everything back.
+        showMessage(this, QStringLiteral("导入失败,通讯录没有改变:\n") + QString::fromUtf8(error.what()));
+        return;
+    }
+    RefreshContacts();
+    QString text = QStringLiteral("读取 %1 张名片,添加 %2 个,跳过 %3 个")
+                       .arg(summary.read)
+                       .arg(summary.added)
+                       .arg(summary.skipped.size());
+    std::vector<VCardProblem> lines = summary.skipped;
+    lines.insert(lines.end(), summary.unkept.begin(), summary.unkept.end());
+    constexpr std::size_t kShown = 15; // the rest would not fit on a screen
+    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i)
+        text += QStringLiteral("\n第%1行: ").arg(lines[i].line) + fromUtf8(lines[i].reason);
+    if (lines.size() > kShown) text += QStringLiteral("\n……另有 %1 条").arg(lines.size() - kShown);
+    showMessage(this, text);
+}
+
+void TFormcall::sbexportClick() {
+    const QString file = chooseFile(true);
+    if (file.isEmpty()) return;
+    try {
+        writeExchangeFile(file.toStdString(), exportContacts(database(), curuser.ID));
+    } catch (const std::exception& error) {
+        showMessage(this, QStringLiteral("导出失败:\n") + QString::fromUtf8(error.what()));
+        return;
+    }
+    showMessage(this, QStringLiteral("已导出 %1 个联系人到\n").arg(book().contacts().size()) + file);
 }
 
 } // namespace tlv

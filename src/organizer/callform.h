@@ -34,6 +34,8 @@ public:
 
     QPushButton *sbgadd = nullptr, *sbgdel = nullptr, *sbgfix = nullptr;
     QPushButton *sbcadd = nullptr, *sbcdel = nullptr, *sbcfix = nullptr, *SpeedButton3 = nullptr;
+    // vCard files in and out.
+    QPushButton *sbimport = nullptr, *sbexport = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QLabel* Labelcall = nullptr;
@@ -60,6 +62,8 @@ public:
     // How the manager asks for a text and runs the contact dialog; tests answer them.
     std::function<QString(const QString& title, const QString& prompt, const QString& value)> askText;
     std::function<bool(TFormnewcall& dialog)> runDialog;
+    // How the manager asks for a vCard file to read (`save` false) or write; empty for none.
+    std::function<QString(bool save)> chooseFile;
 
     void RefreshContacts();
     void FillTree();
@@ -74,6 +78,8 @@ public:
     void sbcfixClick();
     void SpeedButton9Click();
     void TreeView1Click();
+    void sbimportClick();
+    void sbexportClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "organizer/taskitems.h"
 
 #include "core/appcontext.h"
+#include "core/desktopnotice.h"
 #include "core/dialogs.h"
 #include "core/tdm.h"
 #include "core/traymenu.h"
@@ -15,7 +16,11 @@ namespace tlv {
 namespace {
 
 void checkTips(bool atstartup) {
-    CheckTips(atstartup, &TFormshowtip::showMemo);
+    CheckTips(atstartup, [](const std::string& memo, std::function<void()> closed) {
+        // The popup stays; the desktop's notification is a second way to be seen.
+        notifyDesktop(kReminderTitle, memo);
+        TFormshowtip::showMemo(memo, std::move(closed));
+    });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The festival manager: switches written at every click, own entries added, changed and deleted
 // through the dialog, and the dialog's checks.
+#include "calendar/calendarexportitem.h"
 #include "calendar/festivalform.h"
+#include "calendar/registry.h"
 #ifndef Q_MOC_RUN // moc cannot read the standard <compare> the date header brings
 #include "calendar/festivals.h"
 #endif
@@ -8,6 +10,8 @@
 #include "core/settings.h"
 #include "support/form_harness.h"
 #include "text/listfile.h"
+
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -57,6 +61,25 @@ private slots:
         changes = 0;
     }
     void cleanup() { h.reset(); }
+
+    void theTrayItemExportsTheCalendarToTheChosenFile() {
+        registerCalendar(h->context);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("日历.ics"));
+        setCalendarFileChooser([] { return QString(); }); // cancelled: nothing written, nothing said
+        h->click(QStringLiteral("nexportcalendar"));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(h->messages.isEmpty());
+        setCalendarFileChooser([file] { return file; });
+        h->click(QStringLiteral("nexportcalendar"));
+        QCOMPARE(h->messages, QStringList{QStringLiteral("已导出生日、节日和任务到\n") + file});
+        const std::string text = readFileBytes(file.toStdString());
+        QVERIFY(text.find("SUMMARY:国庆节\r\n") != std::string::npos);
+        // A folder that does not exist: the message says so.
+        setCalendarFileChooser([&dir] { return dir.filePath(QStringLiteral("no/such.ics")); });
+        h->click(QStringLiteral("nexportcalendar"));
+        QVERIFY(h->messages.last().startsWith(QStringLiteral("导出失败")));
+    }
 
     void standardListShowsEveryEntryAndWritesItsSwitches() {
         writeListFile(files().standardSwitches, {"1", "0"}); // shorter than the list

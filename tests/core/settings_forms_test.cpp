@@ -210,6 +210,19 @@ private slots:
         QCOMPARE(st.text("weasource"), std::string("page"));
     }
 
+    void desktopNotificationsAreAPersonalSettingOnByDefault() {
+        h->login();
+        QCOMPARE(curuser.isnotify, 1);
+        std::unique_ptr<TFormset> d(openDialog());
+        QVERIFY(d->cbnotify->isChecked());
+        d->cbnotify->setChecked(false);
+        d->sbyingClick();
+        QCOMPARE(curuser.isnotify, 0);
+        QCOMPARE(h->column("isnotify"), 0);
+        d->SpeedButton9Click(); // the defaults
+        QVERIFY(d->cbnotify->isChecked());
+    }
+
     void theUserTableShowsEveryUser() {
         h->login();
         CreateUser(h->folder.db(), apppath(), "小红", "pw", {2008, 10, 1});

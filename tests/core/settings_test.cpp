@@ -52,6 +52,7 @@ TEST_F(Settings, NewUserGetsTheListedDefaults) {
         {"usemin", 0},
         {"usehour", 0},
         {"iseye", 1},
+        {"isnotify", 1},
         {"isfestip", 1},
         {"isbirthtip", 1},
         {"weahour", 1},
@@ -148,6 +149,14 @@ TEST_F(Settings, AStoreOlderThanTheWeatherSourceReadsTheDefaultUntilOpenedGetsTh
     u.weasource = "page";
     SaveUserSettings(db, u, {});
     EXPECT_EQ(ReadUserSettings(db, id).user.weasource, "page");
+}
+
+TEST_F(Settings, AnOlderStoreKeepsDesktopNotificationsOnForItsUsers) {
+    const int id = newUser("a");
+    db.prepare("ALTER TABLE tableuser DROP COLUMN isnotify").run();
+    EXPECT_EQ(ReadUserSettings(db, id).user.isnotify, 1);
+    AddLaterColumns(db);
+    EXPECT_EQ(ReadUserSettings(db, id).user.isnotify, 1);
 }
 
 TEST_F(Settings, AnyOtherMissingColumnIsADamagedStore) {
