@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
+#include "core/users.h"
 #include "platform/platform.h"
 #include "skin/floatingwindows.h"
 #include "wallpaper/wallpaperwindow.h"
@@ -17,7 +18,7 @@ WallpaperControl::WallpaperControl(TFormpop& menu, FloatingWindows& windows, QOb
 }
 
 std::filesystem::path WallpaperControl::listFile() const {
-    return paperListFile(apppath(), curuser.name);
+    return UserFilePath(apppath(), curuser.name, "paper.dat");
 }
 
 // The user may change (login) after the control was made: every run asks for the current files.
