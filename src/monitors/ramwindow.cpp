@@ -9,8 +9,6 @@
 
 #include <QProgressBar>
 
-#include <climits>
-
 namespace tlv {
 
 namespace {
@@ -68,7 +66,7 @@ void TFormfuram::placeControls() {
 }
 
 int TFormfuram::timerInterval() const {
-    return curuser.ramsec > INT_MAX / 1000 ? INT_MAX : curuser.ramsec * 1000;
+    return RefreshIntervalMs(curuser, &tuser::ramsec);
 }
 
 void TFormfuram::TimerTimer() {
