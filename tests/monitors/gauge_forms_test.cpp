@@ -21,6 +21,12 @@ class GaugeFormsTest : public QObject {
 
     std::unique_ptr<test::FormHarness> h;
 
+    // The window as the screen holds it now (the last flushed paint), not painted anew.
+    static QImage onScreen(QWidget* window) {
+        QTest::qWait(50);
+        return window->screen()->grabWindow(window->winId()).toImage();
+    }
+
 private slots:
     void init() {
         h = std::make_unique<test::FormHarness>();
@@ -50,6 +56,36 @@ private slots:
         QVERIFY(cpu->Timer1.isActive());
         QCOMPARE(cpu->Timer1.interval(), cpuMs);
         QCOMPARE(ram->Timer1.interval(), ramMs);
+    }
+
+    // A small change of the figure moves the bar on the screen at once, not only its value.
+    void theMemoryBarFollowsSmallChangesOnTheScreen() {
+        h->login("isfuramshow = 1, ramsec = 99");
+        h->showUserWindows();
+        auto* ram = qobject_cast<TFormfuram*>(h->windows.window(WindowKey::ram));
+        QVERIFY(ram);
+        QVERIFY(QTest::qWaitForWindowExposed(ram));
+        const auto figures = [](int percent) {
+            MemoryFigures f;
+            f.physical = {100ull << 30, (100ull - static_cast<unsigned>(percent)) << 30};
+            f.pageFile = f.virtualMemory = f.physical;
+            return f;
+        };
+        QProgressBar* bar = ram->wulibar;
+        const QRect box = bar->geometry();
+        QVERIFY(box.width() >= 40);
+        // Between the ends of 11 % and 15 % of the bar, in its middle row.
+        const QPoint probe(box.left() + box.width() * 13 / 100, box.center().y());
+        const QPoint filled(box.left() + 1, box.center().y());
+
+        ram->showFigures(figures(11));
+        QImage shown = onScreen(ram);
+        QVERIFY(shown.pixel(probe) != shown.pixel(filled));
+
+        ram->showFigures(figures(15));
+        QCOMPARE(bar->value(), 15);
+        shown = onScreen(ram);
+        QCOMPARE(shown.pixel(probe), shown.pixel(filled));
     }
 };
 
