@@ -48,6 +48,18 @@ void showMessage(QWidget* parent, const QString& text) {
     execMessageBox(box);
 }
 
+void openMessage(QWidget* parent, const QString& text, bool critical) {
+    if (messageHook) {
+        messageHook(text);
+        return;
+    }
+    auto* box = new QMessageBox(critical ? QMessageBox::Critical : QMessageBox::Information,
+                                QStringLiteral("Tolvane"), withLineBreaks(text), QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    offerCloseOnly(box);
+    box->open();
+}
+
 bool askYesNo(QWidget* parent, const QString& text) {
     if (messageHook) return messageHook(text);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tolvane"), withLineBreaks(text),

@@ -6,6 +6,10 @@
 namespace tlv {
 
 void showErrorBox(const QString& text);
+// An error met by a timer, a signal handler or the start-up: on standard error (a start from the
+// session's autostart leaves it in the session log) and in a box that does not wait for its OK, so
+// the other timers go on. The program goes on too.
+void reportError(const QString& text);
 
 class TolvaneApplication : public QApplication {
 public:

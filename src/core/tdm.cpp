@@ -93,7 +93,13 @@ bool Tdm::StartUp() {
     if (closed_) return false;
     ApplyTimers();
     createTrayIcon();
-    emit startedUp();
+    // Each handler reports its own errors; one that escapes all the same must not end the program
+    // (past main it would abort it) over a file a person can fix.
+    try {
+        emit startedUp();
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
     return !closed_;
 }
 

@@ -21,7 +21,8 @@ void registerWallpaper(AppContext& context) {
                                      return std::make_unique<TFormfupaper>(host, flags, *control);
                                  });
 
-    QObject::connect(&context.dm.Timerpaper, &QTimer::timeout, control, &WallpaperControl::TimerpaperTimer);
+    QObject::connect(&context.dm.Timerpaper, &QTimer::timeout, control,
+                     [control] { control->TimerpaperTimer(); });
     // At login a running rotation changes the wallpaper at once.
     QObject::connect(&context.dm, &Tdm::startedUp, control, [control] {
         if (curuser.ispapershowing == 1) control->TimerpaperTimer();
@@ -30,10 +31,11 @@ void registerWallpaper(AppContext& context) {
     QObject::connect(&context.menu, &TFormpop::paperPlayChanged, control, [control, windows](bool playing) {
         if (auto* window = dynamic_cast<TFormfupaper*>(windows->window(WindowKey::paper)))
             window->updateButtons();
-        if (playing) control->TimerpaperTimer();
+        if (playing) control->TimerpaperTimer(WallpaperControl::Asked::byPerson);
     });
 
-    context.menu.bind(QStringLiteral("npapernext"), [control] { control->TimerpaperTimer(); });
+    context.menu.bind(QStringLiteral("npapernext"),
+                      [control] { control->TimerpaperTimer(WallpaperControl::Asked::byPerson); });
     auto setInterval = std::make_shared<QPointer<TFormsetpaper>>();
     Tdm* dm = &context.dm;
     context.menu.bind(QStringLiteral("N32"), [dm, setInterval] {

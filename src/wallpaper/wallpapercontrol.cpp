@@ -1,6 +1,7 @@
 #include "wallpaper/wallpapercontrol.h"
 
 #include "core/appstate.h"
+#include "core/errorbox.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
 #include "core/users.h"
@@ -27,9 +28,15 @@ void WallpaperControl::syncRotation() {
     rotation_.setConvertedFile(apppath() / "paper.bmp");
 }
 
-void WallpaperControl::TimerpaperTimer() {
-    syncRotation();
-    rotation_.TimerpaperTimer();
+void WallpaperControl::TimerpaperTimer(Asked asked) {
+    try {
+        syncRotation();
+        rotation_.TimerpaperTimer();
+        failing_ = false;
+    } catch (const std::exception& e) {
+        if (!failing_ || asked == Asked::byPerson) reportError(QString::fromUtf8(e.what()));
+        failing_ = true;
+    }
 }
 
 void WallpaperControl::redrawNext() {
