@@ -23,10 +23,8 @@ void registerWallpaper(AppContext& context) {
 
     QObject::connect(&context.dm.Timerpaper, &QTimer::timeout, control,
                      [control] { control->TimerpaperTimer(); });
-    // At login a running rotation changes the wallpaper at once.
-    QObject::connect(&context.dm, &Tdm::startedUp, control, [control] {
-        if (curuser.ispapershowing == 1) control->TimerpaperTimer();
-    });
+    // At login and at the settings dialog's "应用" a running rotation changes the wallpaper at once.
+    QObject::connect(&context.dm, &Tdm::paperChangeDue, control, [control] { control->TimerpaperTimer(); });
     FloatingWindows* windows = &context.windows;
     QObject::connect(&context.menu, &TFormpop::paperPlayChanged, control, [control, windows](bool playing) {
         if (auto* window = dynamic_cast<TFormfupaper*>(windows->window(WindowKey::paper)))

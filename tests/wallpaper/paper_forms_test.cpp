@@ -1,6 +1,7 @@
 // The picture manager and the interval dialog driven through their handlers, over a real list file.
 #include "core/appstate.h"
 #include "core/settings.h"
+#include "core/settingsform.h"
 #include "core/tdm.h"
 #include "support/form_harness.h"
 #include "text/listfile.h"
@@ -186,6 +187,21 @@ private slots:
         if (runsAfter) QCOMPARE(h->dm.Timerpaper.interval(), (minutes * 60 + seconds) * 1000);
     }
 
+    // The settings dialog's "应用" while the rotation runs: one change at once.
+    void applyWhileTheRotationRunsChangesTheWallpaperOnce() {
+        registerWallpaper(h->context);
+        writeList({picture("a.png"), picture("b.png")});
+        curuser.ispapershowing = 1;
+        h->platform.calls.clear();
+        std::unique_ptr<TFormset> dialog(new TFormset(h->dm));
+        dialog->ReloadSettingsDialog();
+        dialog->sbyingClick();
+        QCOMPARE(wallpaperChanges(), 1);
+        curuser.ispapershowing = 0;
+        dialog->sbyingClick();
+        QCOMPARE(wallpaperChanges(), 1);
+    }
+
     // A list a person can repair (a folder, a pipe, a device, too large, unreadable) is reported
     // once, without waiting for OK, at the login's change and by the running timer; nothing throws.
     void anUnreadableListIsReportedOnceAndTheRotationGoesOn_data() {
@@ -208,7 +224,7 @@ private slots:
             fs::permissions(list, fs::perms::none);
         }
         curuser.ispapershowing = 1;
-        emit h->dm.startedUp();
+        h->dm.ApplyTimers();
         QCOMPARE(h->messages.size(), 1);
         QVERIFY2(h->messages[0].contains(QString::fromStdString(list.filename().string())),
                  qPrintable(h->messages[0]));
