@@ -234,6 +234,18 @@ private slots:
         QCOMPARE(h->messages.size(), 1);
         if (kind == "unreadable") fs::permissions(list, fs::perms::owner_all);
     }
+
+    // A hand-edited user name that is a path reaches no file outside the data folder.
+    void aUserNameThatIsAPathReachesNoFileOutsideTheDataFolder() {
+        registerWallpaper(h->context);
+        const fs::path outside = apppath() / "xpaper.dat";
+        writeListFile(outside, {"/nowhere/gone.png"});
+        curuser.name = "../x";
+        curuser.ispapershowing = 1;
+        h->click("npapernext");
+        QCOMPARE(readListFile(outside), std::vector<std::string>{"/nowhere/gone.png"});
+        QCOMPARE(h->messages.size(), 1);
+    }
 };
 
 QTEST_MAIN(PaperFormsTest)
