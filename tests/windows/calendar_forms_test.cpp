@@ -19,6 +19,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 
 using namespace tlv;
 
@@ -147,6 +148,23 @@ private slots:
         test::FormHarness::settle();
         QVERIFY(bar->lineLabels().empty());
         QCOMPARE(bar->pageCount(), 1);
+    }
+
+    // A line cut by its box shows its whole text on hovering, although a desktop window is never
+    // the active one.
+    void anInfoBarLineShowsItsWholeTextOnHoverWhileTheBarIsInactive() {
+        fixedClock.time.date = {2008, 9, 24};
+        WriteOwnList(files(), {{"一个名字很长很长很长很长的纪念日", "9.26", true}});
+        h->click("ninfoshow");
+        TFormfuinfo* bar = infoBar();
+        QVERIFY(bar && !bar->lineLabels().empty());
+        QVERIFY(QTest::qWaitForWindowExposed(bar));
+        QVERIFY(!bar->isActiveWindow());
+        QWidget* line = bar->lineLabels().front();
+        QTest::mouseMove(line, line->rect().center());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), bar->lines().front());
+        QToolTip::hideText();
     }
 };
 
