@@ -159,6 +159,11 @@ private slots:
         TFormfuinfo* bar = infoBar();
         QVERIFY(bar && !bar->lineLabels().empty());
         QVERIFY(QTest::qWaitForWindowExposed(bar));
+        // Another program's window has the keyboard, as on a desktop.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!bar->isActiveWindow());
         QWidget* line = bar->lineLabels().front();
         QTest::mouseMove(line, line->rect().center());
