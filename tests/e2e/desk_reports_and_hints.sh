@@ -36,11 +36,14 @@ rm -rf "$list"
 e2e_sql "update tableuser set ispapershowing = 0, isautologin = 0"
 e2e_add_user 信息 "festipday = 99, isfuinfoshow = 1, fuinfoleft = 100, fuinfotop = 100, fuinfotou = 10,
     qsfuinfo = '横幅.qsinfo'"
+# The user's festival files as a new user gets them: every shipped festival switched on.
+for suffix in fesday fesmemo fescheck2 paper note; do : >"$E2E_APP/data/信息$suffix.dat"; done
+while IFS= read -r _; do printf '1\r\n'; done <"$E2E_APP/data/fesmemo.dat" >"$E2E_APP/data/信息fescheck.dat"
 e2e_start_tolvane
 e2e_wait_tray_icon 20 >/dev/null
 bar=$(e2e_wait_window 信息栏 10)
-# The first line's box of the banner skin: 160 x 30 at (54, 12).
-firstx=54 firsty=12
+# The second line's box of the banner skin (160 x 30 at (226, 12)): a coming festival, cut.
+firstx=226 firsty=12
 before=$(xdotool search --onlyvisible --pid "$E2E_TOLVANE" | wc -l)
 info=$(xwininfo -id "$bar")
 ax=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
