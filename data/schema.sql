@@ -158,7 +158,8 @@ CREATE TABLE tablecall (
     comname TEXT,
     comphone TEXT,
     comadd TEXT,
-    comfax TEXT
+    comfax TEXT,
+    birthlunar INTEGER NOT NULL DEFAULT 0 -- 0 solar birthday, 1 lunar, 2 lunar in the leap month
 );
 CREATE INDEX tablecall_user ON tablecall (userid);
 

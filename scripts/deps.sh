@@ -10,7 +10,9 @@ build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
     libcurl4-openssl-dev libsodium-dev libgtest-dev libbenchmark-dev fonts-noto-cjk
     fonts-wqy-microhei fonts-dejavu-core sound-theme-freedesktop libasound2 dbus)
 test_packages=(clang libclang-rt-14-dev xvfb xauth openbox trayer xdotool x11-utils imagemagick
-    python3 procps desktop-file-utils appstream lintian clang-format)
+    python3 procps desktop-file-utils appstream lintian clang-format
+    dunst
+    libnova-dev)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     tlv::installFontSubstitutions();
 
     tlv::LinuxPlatform linuxPlatform;
+    linuxPlatform.setNotificationIcon(tlv::programPicture(64).toImage());
     tlv::setPlatform(&linuxPlatform);
 
     tlv::Tdm dm;

@@ -1,7 +1,9 @@
 #include "calendar/festivals.h"
 
 #include "calendar/daynames.h"
+#include "calendar/lunar.h"
 #include "calendar/lunartext.h"
+#include "calendar/solarterms.h"
 #include "core/appstate.h"
 #include "core/database.h"
 #include "core/settings.h"
@@ -116,7 +118,7 @@ void WriteOwnList(const FestivalFiles& files, const std::vector<FestivalEntry>& 
 }
 
 std::optional<Date> ContactBirthday::in(int y) const {
-    if (!known()) return std::nullopt;
+    if (!known() || lunar != 0) return std::nullopt;
     const std::optional<int> m = smallNumber(month);
     const std::optional<int> d = smallNumber(day);
     if (!m || !d) return std::nullopt;
@@ -125,13 +127,43 @@ std::optional<Date> ContactBirthday::in(int y) const {
     return date;
 }
 
+std::optional<Date> ContactBirthday::inLunarYear(int lunarYear) const {
+    if (!known() || lunar == 0) return std::nullopt;
+    const std::optional<int> m = smallNumber(month);
+    const std::optional<int> d = smallNumber(day);
+    if (!m || !d || *m < 1 || *m > 12 || *d < 1 || *d > 30) return std::nullopt;
+    const int length = NongMonthDays(lunarYear, *m, false);
+    if (length == 0) return std::nullopt;
+    return NongToDate(lunarYear, *m, false, std::min(*d, length));
+}
+
+std::vector<Date> ContactBirthday::between(const Date& from, int days) const {
+    std::vector<Date> dates;
+    if (!isValidDate(from) || days < 0) return dates;
+    const int first = toDayNumber(from);
+    auto keep = [&](const std::optional<Date>& date) {
+        if (!date) return;
+        const int k = toDayNumber(*date) - first;
+        if (k >= 0 && k <= days) dates.push_back(*date);
+    };
+    // The birthday of this year and of the next: a lunar year starts in January or February, so its
+    // birthdays of the lunar years from the one before to this one's end cover the same two years.
+    if (lunar == 0) {
+        for (int year : {from.year, from.year + 1}) keep(in(year));
+    } else {
+        for (int year : {from.year - 1, from.year, from.year + 1}) keep(inLunarYear(year));
+    }
+    return dates;
+}
+
 std::vector<ContactBirthday> ReadContactBirthdays(Database& db, int userId) {
-    Statement st = db.prepare("select name, birthyear, birthmon, birthday from tablecall where userid = ?1 "
-                              "order by ID");
+    Statement st = db.prepare("select name, birthyear, birthmon, birthday, birthlunar from tablecall "
+                              "where userid = ?1 order by ID");
     st.bind(1, userId);
     std::vector<ContactBirthday> contacts;
     while (st.step())
-        contacts.push_back({st.text("name"), st.text("birthyear"), st.text("birthmon"), st.text("birthday")});
+        contacts.push_back({st.text("name"), st.text("birthyear"), st.text("birthmon"), st.text("birthday"),
+                            st.integer("birthlunar")});
     return contacts;
 }
 
@@ -150,7 +182,7 @@ std::vector<std::string> festivalsOn(const FestivalLists& lists, const Date& dat
 std::vector<std::string> birthdaysOn(const std::vector<ContactBirthday>& contacts, const Date& date) {
     std::vector<std::string> names;
     for (const ContactBirthday& c : contacts)
-        if (c.in(date.year) == date) names.push_back(c.name);
+        if (!c.between(date, 0).empty()) names.push_back(c.name);
     return names;
 }
 
@@ -172,15 +204,12 @@ std::vector<std::string> reminderLines(const FestivalLists& lists,
     addListReminders(lists.own, keysAhead, dayTexts, lines);
     if (!settings.birthdays) return lines;
     for (const ContactBirthday& c : contacts) {
-        for (int year : {today.year, today.year + 1}) {
-            const std::optional<Date> birthday = c.in(year);
-            if (!birthday) continue;
-            const int k = toDayNumber(*birthday) - todayNumber;
-            if (k < 0 || k > settings.birthdayDays) continue;
+        for (const Date& birthday : c.between(today, settings.birthdayDays)) {
+            const int k = toDayNumber(birthday) - todayNumber;
             if (k == 0)
                 lines.push_back("今天是" + c.name + "的生日");
             else
-                lines.push_back("离" + c.name + "的生日(" + formatShortDate(*birthday) + ")还有" +
+                lines.push_back("离" + c.name + "的生日(" + formatShortDate(birthday) + ")还有" +
                                 std::to_string(k) + "天");
         }
     }
@@ -211,7 +240,9 @@ std::vector<std::string> ReminderLines(const FestivalSource& source, const Date&
 }
 
 std::vector<std::string> DayTipLines(const FestivalSource& source, const Date& date) {
-    std::vector<std::string> lines = FestivalsOnDay(source, date);
+    std::vector<std::string> lines;
+    if (std::string term = SolarTermText(date); !term.empty()) lines.push_back(std::move(term));
+    for (std::string& name : FestivalsOnDay(source, date)) lines.push_back(std::move(name));
     for (std::string& name : BirthdaysOnDay(source, date)) lines.push_back(name + "的生日");
     return lines;
 }

@@ -55,14 +55,21 @@ void WriteSwitches(const std::filesystem::path& file, const std::vector<Festival
 // Writes the user's own list whole: names, keys and switches.
 void WriteOwnList(const FestivalFiles& files, const std::vector<FestivalEntry>& own);
 
-// A contact's birthday columns, as stored.
+// A contact's birthday columns, as stored. A lunar birthday (birthlunar 1, or 2 when born in the leap
+// month) keeps its lunar year, month and day in the same three columns.
 struct ContactBirthday {
     std::string name, year, month, day;
+    int lunar = 0; // birthlunar: 0 solar, 1 lunar, 2 lunar in the leap month
     // A contact has a birthday when year and month are both filled in.
     bool known() const { return !year.empty() && !month.empty(); }
-    // The birthday in that year; none when unknown or when the date does not exist that year
-    // (29 February in a common year, an empty or bad day).
+    // A solar birthday in that Gregorian year; none when unknown, lunar, or when the date does not exist
+    // that year (29 February in a common year, an empty or bad day).
     std::optional<Date> in(int year) const;
+    // A lunar birthday in that lunar year: a leap-month birthday is kept in the ordinary month of that
+    // number, and day 30 in a 29-day month on day 29. None when unknown, solar or outside the table.
+    std::optional<Date> inLunarYear(int lunarYear) const;
+    // The days the birthday falls on from `from` for `days` days more, in order.
+    std::vector<Date> between(const Date& from, int days) const;
 };
 // The user's contacts with their birthday columns, in ID order.
 std::vector<ContactBirthday> ReadContactBirthdays(Database& db, int userId);
@@ -101,8 +108,8 @@ std::vector<std::string> FestivalsOnDay(const FestivalSource& source, const Date
 // Nothing when the user does not want birthday reminders.
 std::vector<std::string> BirthdaysOnDay(const FestivalSource& source, const Date& date);
 std::vector<std::string> ReminderLines(const FestivalSource& source, const Date& today);
-// What the calendar's day tip lists under the date: the day's festivals, then "<name>的生日" for
-// each birthday.
+// What the calendar's day tip lists under the date: the solar term with its time ("清明 09:12") on its
+// day, the day's festivals, then "<name>的生日" for each birthday.
 std::vector<std::string> DayTipLines(const FestivalSource& source, const Date& date);
 
 } // namespace tlv

@@ -78,6 +78,7 @@ int run(const std::filesystem::path& dataFolder, const std::filesystem::path& sh
     try {
         const Request request = parseRequest(args, dateFirst);
         Database db(dataFolder / "data" / "table.db");
+        AddLaterColumns(db); // as the program does on opening: an older store gets its newer columns
         const UserRow user = chooseUser(db, request.user);
         const tuser settings = ReadUserSettings(db, user.id).user;
         const FestivalSource source{dataFolder, sharedFolder, settings.name,

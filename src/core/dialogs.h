@@ -13,8 +13,9 @@ namespace tlv {
 
 // The program's message box: title "Tolvane", an OK button, "\r" in the text breaks the line.
 void showMessage(QWidget* parent, const QString& text);
-// The same box without waiting for its OK (open(), not exec()), deleted when closed: for timers,
-// signal handlers and the start-up, where a nested event loop would hold every other timer.
+// The same box without waiting for it (timers, requests from other programs, anything that must
+// not stop the event loop's other work): opened with open(), never exec(), so no nested event loop
+// holds the other timers; deleted when closed, the hook answers it too. `critical` for an error.
 void openMessage(QWidget* parent, const QString& text, bool critical = false);
 // Yes / No question ("\r" breaks the line too); true for Yes.
 bool askYesNo(QWidget* parent, const QString& text);

@@ -104,14 +104,19 @@ const SettingColumn kSettingColumns[] = {
 // Columns added after stores were first made (a package update keeps the person's store): an older
 // store gets them when the program opens it, and reads them as their defaults until then.
 struct LaterColumn {
+    std::string_view table;
     std::string_view column;
     std::string_view type;
 };
-constexpr LaterColumn kLaterColumns[] = {{"weasource", "TEXT"}};
+constexpr LaterColumn kLaterColumns[] = {
+    {"tableuser", "weasource", "TEXT"},
+    // A contact's birthday: 0 solar, 1 lunar, 2 lunar in the leap month (organizer/contacts.h).
+    {"tablecall", "birthlunar", "INTEGER NOT NULL DEFAULT 0"},
+};
 
 bool isLaterColumn(std::string_view column) {
     for (const LaterColumn& c : kLaterColumns)
-        if (c.column == column) return true;
+        if (c.table == "tableuser" && c.column == column) return true;
     return false;
 }
 
@@ -216,14 +221,15 @@ void WriteUserDefaults(Database& db, int userId, const Date& today) {
 }
 
 void AddLaterColumns(Database& db) {
-    std::vector<std::string> present;
-    Statement st = db.prepare("PRAGMA table_info(tableuser)");
-    while (st.step()) present.push_back(st.text("name"));
-    for (const LaterColumn& c : kLaterColumns)
+    for (const LaterColumn& c : kLaterColumns) {
+        std::vector<std::string> present;
+        Statement st = db.prepare("PRAGMA table_info(" + std::string(c.table) + ")");
+        while (st.step()) present.push_back(st.text("name"));
         if (std::find(present.begin(), present.end(), c.column) == present.end())
-            db.prepare("ALTER TABLE tableuser ADD COLUMN " + std::string(c.column) + " " +
+            db.prepare("ALTER TABLE " + std::string(c.table) + " ADD COLUMN " + std::string(c.column) + " " +
                        std::string(c.type))
                 .run();
+    }
 }
 
 namespace {

@@ -3,21 +3,26 @@
 #include "core/appstate.h"
 #include "core/artwork.h"
 #include "core/database.h"
+#include "core/dialogs.h"
 #include "core/errorbox.h"
 #include "core/folders.h"
 #include "core/loginform.h"
 #include "core/traymenu.h"
 #include "core/users.h"
 #include "core/windowhost.h"
+#include "platform/channelserver.h"
 #include "platform/platform.h"
 #include "platform/termination.h"
 #include "platform/trayhover.h"
 #include "text/listfile.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QThread>
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 namespace tlv {
 namespace {
@@ -30,6 +35,15 @@ void setupTimer(QTimer& timer, const char* name, int intervalMs, bool running) {
 
 // Changed settings reach the store this long after the last change, however many came.
 constexpr int kSaveDelayMs = 2000;
+// The answer of a run that is ending to a second start.
+constexpr const char* kEndingReply = "ending";
+// A panel started with the session may come up a little after the program.
+constexpr int kTrayHostGraceMs = 5000;
+
+const char* const kNoTrayTitle = "Tolvane 的图标无法显示";
+const char* const kNoTrayText = "这个桌面没有系统托盘，看不到 Tolvane 的图标。"
+                                "要打开 Tolvane 的菜单，请在应用程序菜单中再次启动 Tolvane，"
+                                "菜单就会在鼠标处打开；也可以在任一浮动窗口上单击右键，选择“Tolvane”。";
 
 } // namespace
 
@@ -58,6 +72,14 @@ Tdm::Tdm() : pop_(std::make_unique<TFormpop>()) {
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { Close(ExitReason::session); });
     auto* signals_ = new TerminationSignals(this);
     connect(signals_, &TerminationSignals::received, this, [this] { Close(ExitReason::signal); });
+
+    channel_ = new ProgramChannel(this);
+    channel_->addRequest("menu", [this](const std::string&) {
+        // An ending run cannot serve the start: it tries again and then owns the folder.
+        if (closed_) return std::string(kEndingReply);
+        showMenuAtPointer();
+        return std::string("ok");
+    });
 }
 
 Tdm::~Tdm() {
@@ -74,6 +96,12 @@ bool Tdm::StartUp() {
     // text in the error box and exit code 1, never an abort. An exit asked meanwhile (a signal
     // during a message box) ends the start-up at the next step.
     try {
+        setUpFolders();
+        if (!claimDataFolder()) {
+            // Handed to the program already running: nothing of this run is written.
+            closed_ = true;
+            return false;
+        }
         openDatabase();
         removeStrayTemporaryFiles(apppath() / "data");
         islogin = false;
@@ -103,8 +131,34 @@ bool Tdm::StartUp() {
     return !closed_;
 }
 
+bool Tdm::claimDataFolder() {
+    DataFolderClaim claim = channel_->claim(apppath(), "menu");
+    for (int tries = 0;
+         claim.outcome == DataFolderClaim::Outcome::handedOver && claim.reply == kEndingReply && tries < 50;
+         ++tries) {
+        QThread::msleep(200);
+        claim = channel_->claim(apppath(), "menu");
+    }
+    switch (claim.outcome) {
+    case DataFolderClaim::Outcome::owner:
+        return true;
+    case DataFolderClaim::Outcome::handedOver:
+        if (claim.reply != kEndingReply) return false;
+        break;
+    case DataFolderClaim::Outcome::unlocked:
+        // A file system without locks: run as programs always did here, without the guard.
+        std::fprintf(stderr,
+                     "tolvane: cannot lock the data folder (%s); not guarded against a second start\n",
+                     claim.error.c_str());
+        return true;
+    case DataFolderClaim::Outcome::silent:
+        break;
+    }
+    // Running beside it would write its settings over the other's: better not to start.
+    throw std::runtime_error("另一个 Tolvane 正在使用数据文件夹 " + apppath().string() + "，但没有应答。");
+}
+
 void Tdm::openDatabase() {
-    setUpFolders();
     ADOConnection1 = std::make_unique<Database>(apppath() / "data" / "table.db");
     setDatabase(ADOConnection1.get());
     AddLaterColumns(database());
@@ -227,6 +281,8 @@ void Tdm::Close(ExitReason reason) {
         else
             std::fprintf(stderr, "tolvane: settings not saved at exit: %s\n", error.c_str());
     }
+    // Everything is written: a start from now on owns the folder and reads these settings.
+    channel_->release();
     // Before the event loop runs, exit() would be lost: StartUp and main look at closed().
     QCoreApplication::exit(exitCode_);
 }
@@ -234,8 +290,30 @@ void Tdm::Close(ExitReason reason) {
 void Tdm::switchUser() {
     ClearAutoLogin(database(), curuser.ID);
     QThread::msleep(1000);
-    platform().startProgram(programFolder() / "tolvane");
+    // This run's exit steps first (they give the data folder up), so that the new run owns the
+    // folder and reads the settings this run has just written.
     Close();
+    platform().startProgram(programFolder() / "tolvane");
+}
+
+void Tdm::showMenuAtPointer() {
+    if (closed_) return;
+    if (!islogin) {
+        if (login_) {
+            login_->raise();
+            login_->activateWindow();
+        }
+        return;
+    }
+    pop_->PopupMenu1->popup(QCursor::pos());
+}
+
+void Tdm::noticeMissingTrayHost() {
+    if (closed_ || trayNoticeGiven_ || platform().trayHostPresent()) return;
+    trayNoticeGiven_ = true;
+    platform().notify(kNoTrayTitle, kNoTrayText, [](bool answered) {
+        if (!answered) openMessage(nullptr, QString::fromUtf8(kNoTrayText));
+    });
 }
 
 void Tdm::createTrayIcon() {
@@ -249,6 +327,7 @@ void Tdm::createTrayIcon() {
     auto* watcher = new TrayIconWatcher(this);
     connect(watcher, &TrayIconWatcher::hovered, this, &Tdm::trayIconHovered);
     connect(watcher, &TrayIconWatcher::released, this, &Tdm::trayIconReleased);
+    QTimer::singleShot(kTrayHostGraceMs, this, &Tdm::noticeMissingTrayHost);
 }
 
 } // namespace tlv

@@ -13,6 +13,7 @@
 namespace tlv {
 
 class Database;
+class ProgramChannel;
 class TFormlogin;
 class TFormpop;
 class WindowHost;
@@ -27,6 +28,9 @@ public:
     QSystemTrayIcon* TrayIcon1 = nullptr;
     QTimer Timerpaper, Timerbao, Timertip, Timereye, timeruse;
     TFormpop* pop() const { return pop_.get(); }
+    // The one-program channel of the data folder: other starts and programs send it requests, and
+    // a feature adds one with channel().addRequest("name", handler) (docs/design-notes.md).
+    ProgramChannel& channel() const { return *channel_; }
 
     bool islogin = false;
 
@@ -53,6 +57,13 @@ public:
     // Writes the settings soon (about 2 s), once however often it is asked; see requestSettingsSave().
     void SaveSoon();
 
+    // The request a second start sends: the tray menu opens at the pointer (before the login the
+    // login dialog comes to the front instead).
+    void showMenuAtPointer();
+    // Without a tray host nothing shows the icon and its menu: says once how to reach the menu,
+    // as a desktop notification, or a message box when no notification server answers.
+    void noticeMissingTrayHost();
+
     void setWindowHost(WindowHost* host);
     // The tray menu's show, click-through and always-on-top marks of every window.
     std::array<FuFlags, kWindowCount> flagsFromMenu() const;
@@ -69,6 +80,8 @@ signals:
     void trayIconReleased();
 
 private:
+    // Takes the data folder for this run; false when another program has it and took the request.
+    bool claimDataFolder();
     void openDatabase();
     void createTrayIcon();
     void onPaperPlay(bool playing);
@@ -77,6 +90,8 @@ private:
     // Writes curuser and the menu's flags; false (with the reason in `error`) when that failed.
     bool writeSettings(std::string& error);
 
+    ProgramChannel* channel_ = nullptr;
+    bool trayNoticeGiven_ = false;
     std::unique_ptr<TFormpop> pop_;
     std::unique_ptr<TFormlogin> login_;
     QTimer saveSoon_;

@@ -47,6 +47,7 @@ Contact readContact(const Statement& st) {
     c.id = st.integer("ID");
     c.groupId = st.integer("groupid");
     for (const ContactColumn& column : kContactColumns) c.*column.field = st.text(column.column);
+    c.birthlunar = st.integer("birthlunar");
     return c;
 }
 
@@ -70,7 +71,8 @@ std::string containsPattern(std::string_view text) {
 
 std::string Contact::birthdayText() const {
     if (birthyear.empty()) return {};
-    return birthyear + "." + birthmon + "." + birthday;
+    if (birthlunar == kBirthSolar) return birthyear + "." + birthmon + "." + birthday;
+    return "农历" + birthyear + "." + (birthlunar == kBirthLunarLeap ? "闰" : "") + birthmon + "." + birthday;
 }
 
 std::vector<ContactGroup> ContactBook::groups() const {
@@ -157,17 +159,17 @@ void ContactBook::deleteGroup(std::string_view name) {
 }
 
 void ContactBook::addContact(int groupId, const Contact& contact) {
-    std::string columns = "userid, groupid";
-    std::string values = "?1, ?2";
+    std::string columns = "userid, groupid, birthlunar";
+    std::string values = "?1, ?2, ?3";
     const auto written = writtenColumns();
     for (std::size_t i = 0; i < written.size(); ++i) {
         columns += ", " + std::string(written[i]->column);
-        values += ", ?" + std::to_string(i + 3);
+        values += ", ?" + std::to_string(i + 4);
     }
     Statement st = db_.prepare("insert into tablecall (" + columns + ") values (" + values + ")");
-    st.bind(1, userId_).bind(2, groupId);
+    st.bind(1, userId_).bind(2, groupId).bind(3, contact.birthlunar);
     for (std::size_t i = 0; i < written.size(); ++i)
-        st.bind(static_cast<int>(i + 3), std::string_view(contact.*written[i]->field));
+        st.bind(static_cast<int>(i + 4), std::string_view(contact.*written[i]->field));
     st.run();
 }
 
@@ -181,14 +183,14 @@ void ContactBook::deleteContacts(std::string_view name, std::string_view groupNa
 bool ContactBook::updateFirstNamed(std::string_view name, const Contact& values) {
     const std::optional<Contact> first = firstNamed(name);
     if (!first) return false;
-    std::string assignments;
+    std::string assignments = "birthlunar = ?2";
     const auto written = writtenColumns();
     for (std::size_t i = 0; i < written.size(); ++i)
-        assignments += (i ? ", " : "") + std::string(written[i]->column) + " = ?" + std::to_string(i + 2);
+        assignments += ", " + std::string(written[i]->column) + " = ?" + std::to_string(i + 3);
     Statement st = db_.prepare("update tablecall set " + assignments + " where ID = ?1");
-    st.bind(1, first->id);
+    st.bind(1, first->id).bind(2, values.birthlunar);
     for (std::size_t i = 0; i < written.size(); ++i)
-        st.bind(static_cast<int>(i + 2), std::string_view(values.*written[i]->field));
+        st.bind(static_cast<int>(i + 3), std::string_view(values.*written[i]->field));
     st.run();
     return true;
 }

@@ -11,13 +11,18 @@ namespace tlv {
 
 class Database;
 
+// tablecall.birthlunar: how birthyear, birthmon and birthday are read.
+enum BirthCalendar : int { kBirthSolar = 0, kBirthLunar = 1, kBirthLunarLeap = 2 };
+
 struct Contact {
     int id = 0;
     int groupId = 0;
     std::string name, sex, mobilephone, qq, msn, homephone, zipcode, homeadd, email, homepage, blog, photo,
         birthyear, birthmon, birthday, job, jobsite, comname, comphone, comadd, comfax;
+    int birthlunar = kBirthSolar;
 
-    // "year.month.day" when the birth year is known, else empty.
+    // "year.month.day" when the birth year is known, else empty; a lunar birthday reads
+    // "农历year.month.day", its month as 闰month when born in the leap month.
     std::string birthdayText() const;
 };
 

@@ -68,7 +68,11 @@ std::vector<std::string> contactMenuItems(const Contact& c) {
     add("手机", c.mobilephone);
     add("QQ", c.qq);
     add("MSN", c.msn);
-    if (!c.birthyear.empty()) items.push_back("生日:" + c.birthyear + "-" + c.birthmon + "-" + c.birthday);
+    if (!c.birthyear.empty()) {
+        const std::string lunar = c.birthlunar == kBirthSolar ? "" : "农历";
+        const std::string leap = c.birthlunar == kBirthLunarLeap ? "闰" : "";
+        items.push_back("生日:" + lunar + c.birthyear + "-" + leap + c.birthmon + "-" + c.birthday);
+    }
     add("家庭电话", c.homephone);
     add("邮编", c.zipcode);
     add("家庭地址", c.homeadd);
@@ -100,8 +104,9 @@ std::vector<std::string> contactRow(const Contact& c, const std::string& groupNa
         if (f.value)
             row.push_back(c.*f.value);
         else
-            row.push_back(dotsWhenUnknown ? c.birthyear + "." + c.birthmon + "." + c.birthday
-                                          : c.birthdayText());
+            row.push_back(dotsWhenUnknown && c.birthyear.empty()
+                              ? c.birthyear + "." + c.birthmon + "." + c.birthday
+                              : c.birthdayText());
     }
     return row;
 }

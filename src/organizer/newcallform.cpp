@@ -1,5 +1,6 @@
 #include "organizer/newcallform.h"
 
+#include "calendar/lunar.h"
 #include "core/dialogs.h"
 
 #include <QButtonGroup>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace tlv {
 
 namespace {
@@ -17,6 +20,10 @@ namespace {
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// A month item's data: the month number, plus kLeapItem for a lunar leap month.
+constexpr int kLeapItem = 100;
+const QString kLeapMark = QStringLiteral("闰");
 
 } // namespace
 
@@ -71,21 +78,24 @@ TFormnewcall::TFormnewcall(QWidget* parent) : QDialog(parent) {
     place(1, 5, QStringLiteral("Blog"), eblog = edit("eblog", 20));
     CheckBoxisknow = new QCheckBox(QStringLiteral("知道ta的生日"), this);
     CheckBoxisknow->setObjectName(QStringLiteral("CheckBoxisknow"));
-    CheckBoxisknow->setGeometry(10, 166, 120, 22);
-    (new QLabel(QStringLiteral("生日"), this))->setGeometry(140, 166, 30, 22);
+    CheckBoxisknow->setGeometry(10, 166, 108, 22);
+    (new QLabel(QStringLiteral("生日"), this))->setGeometry(118, 166, 28, 22);
     eyear = edit("eyear", 4);
     eyear->setParent(this);
-    eyear->setGeometry(172, 166, 50, 22);
-    (new QLabel(QStringLiteral("年"), this))->setGeometry(224, 166, 16, 22);
+    eyear->setGeometry(146, 166, 42, 22);
+    (new QLabel(QStringLiteral("年"), this))->setGeometry(190, 166, 14, 22);
     cmon = new QComboBox(this);
     cmon->setObjectName(QStringLiteral("cmon"));
-    for (int m = 1; m <= 12; ++m) cmon->addItem(QString::number(m));
-    cmon->setGeometry(242, 166, 52, 22);
-    (new QLabel(QStringLiteral("月"), this))->setGeometry(296, 166, 16, 22);
+    cmon->setGeometry(204, 166, 58, 22);
+    (new QLabel(QStringLiteral("月"), this))->setGeometry(264, 166, 14, 22);
     cday = new QComboBox(this);
     cday->setObjectName(QStringLiteral("cday"));
-    cday->setGeometry(314, 166, 52, 22);
-    (new QLabel(QStringLiteral("日"), this))->setGeometry(368, 166, 16, 22);
+    cday->setGeometry(278, 166, 48, 22);
+    (new QLabel(QStringLiteral("日"), this))->setGeometry(328, 166, 14, 22);
+    CheckBoxlunar = new QCheckBox(QStringLiteral("农历生日"), this);
+    CheckBoxlunar->setObjectName(QStringLiteral("CheckBoxlunar"));
+    CheckBoxlunar->setGeometry(344, 166, 84, 22);
+    fillMonths();
     place(0, 7, QStringLiteral("职业"), ejob = edit("ejob", 20));
     place(1, 7, QStringLiteral("职位"), ejobsite = edit("ejobsite", 20));
     place(0, 8, QStringLiteral("公司名称"), ecomname = edit("ecomname", 50));
@@ -101,6 +111,10 @@ TFormnewcall::TFormnewcall(QWidget* parent) : QDialog(parent) {
     SpeedButton1->setGeometry(330, 286, 82, 28);
 
     connect(cmon, &QComboBox::currentIndexChanged, this, &TFormnewcall::cmonChange);
+    connect(CheckBoxlunar, &QCheckBox::toggled, this, &TFormnewcall::fillMonths);
+    connect(eyear, &QLineEdit::textEdited, this, [this] {
+        if (CheckBoxlunar->isChecked()) fillMonths();
+    });
     connect(SpeedButton2, &QPushButton::clicked, this, &QDialog::accept);
     connect(SpeedButton1, &QPushButton::clicked, this, &QDialog::reject);
     makeFixedDialog(this);
@@ -128,8 +142,31 @@ std::vector<std::pair<std::string Contact::*, QLineEdit*>> TFormnewcall::edits()
 
 void TFormnewcall::cmonChange() {
     cday->clear();
-    cday->addItems(daysOfMonth(cmon->currentText()));
+    if (CheckBoxlunar->isChecked()) {
+        // The length of that month in the typed year when the table has it, else 30.
+        const int item = cmon->currentData().toInt();
+        const int length = NongMonthDays(eyear->text().toInt(), item % kLeapItem, item >= kLeapItem);
+        for (int d = 1; d <= (length ? length : 30); ++d) cday->addItem(QString::number(d));
+    } else {
+        cday->addItems(daysOfMonth(cmon->currentText()));
+    }
     cday->setCurrentIndex(0);
+}
+
+void TFormnewcall::fillMonths() {
+    const int chosen = cmon->currentData().toInt();
+    const int leapMonth = CheckBoxlunar->isChecked() ? NongLeapMonth(eyear->text().toInt()) : 0;
+    {
+        const QSignalBlocker quiet(cmon);
+        cmon->clear();
+        for (int m = 1; m <= 12; ++m) {
+            cmon->addItem(QString::number(m), m);
+            if (m == leapMonth) cmon->addItem(kLeapMark + QString::number(m), m + kLeapItem);
+        }
+        const int again = cmon->findData(chosen);
+        cmon->setCurrentIndex(again >= 0 ? again : std::max(0, cmon->findData(chosen % kLeapItem)));
+    }
+    cmonChange();
 }
 
 void TFormnewcall::reset(const std::vector<ContactGroup>& groups) {
@@ -137,8 +174,9 @@ void TFormnewcall::reset(const std::vector<ContactGroup>& groups) {
     eyear->clear();
     rbman->setChecked(true);
     CheckBoxisknow->setChecked(false);
+    CheckBoxlunar->setChecked(false);
     cmon->setCurrentIndex(0);
-    cmonChange();
+    fillMonths();
     cbgroup->clear();
     for (const ContactGroup& g : groups) cbgroup->addItem(fromUtf8(g.name));
     cbgroup->setCurrentIndex(groups.empty() ? -1 : 0);
@@ -149,7 +187,13 @@ void TFormnewcall::load(const Contact& c) {
     (c.sex == "男" ? rbman : rblady)->setChecked(true);
     CheckBoxisknow->setChecked(!c.birthyear.empty() || !c.birthmon.empty() || !c.birthday.empty());
     eyear->setText(fromUtf8(c.birthyear));
-    const int month = cmon->findText(fromUtf8(c.birthmon));
+    {
+        const QSignalBlocker quiet(CheckBoxlunar);
+        CheckBoxlunar->setChecked(c.birthlunar != kBirthSolar);
+    }
+    fillMonths();
+    const int item = fromUtf8(c.birthmon).toInt() + (c.birthlunar == kBirthLunarLeap ? kLeapItem : 0);
+    const int month = cmon->findData(item);
     cmon->setCurrentIndex(month < 0 ? 0 : month);
     cmonChange();
     const int day = cday->findText(fromUtf8(c.birthday));
@@ -163,8 +207,10 @@ Contact TFormnewcall::values() const {
     c.sex = rbman->isChecked() ? "男" : "女";
     if (CheckBoxisknow->isChecked()) {
         c.birthyear = eyear->text().toStdString();
-        c.birthmon = cmon->currentText().toStdString();
+        const int month = cmon->currentData().toInt();
+        c.birthmon = std::to_string(month % kLeapItem);
         c.birthday = cday->currentText().toStdString();
+        if (CheckBoxlunar->isChecked()) c.birthlunar = month >= kLeapItem ? kBirthLunarLeap : kBirthLunar;
     }
     return c;
 }

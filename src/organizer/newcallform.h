@@ -27,6 +27,7 @@ public:
     QRadioButton* rbman = nullptr;
     QRadioButton* rblady = nullptr;
     QCheckBox* CheckBoxisknow = nullptr;
+    QCheckBox* CheckBoxlunar = nullptr; // 农历生日: year, month (闰 for the leap month) and day are lunar
     QComboBox* cmon = nullptr;
     QComboBox* cday = nullptr;
     QPushButton* SpeedButton2 = nullptr; // 确定
@@ -40,6 +41,9 @@ public:
     Contact values() const;
     // Offers the days of the chosen month and selects day 1.
     void cmonChange();
+    // Offers the months of the calendar in use: 1..12, and for a lunar birthday the typed year's leap
+    // month as 闰N after N; the month chosen before stays chosen when it is still offered.
+    void fillMonths();
 
 private:
     // The line edit of each text column the dialog shows.

@@ -2,6 +2,7 @@
 // The tests' platform: writes every call down as one line of text and touches nothing.
 #include "platform/platform.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,24 @@ public:
         calls.push_back("wallpaper " + picture.string());
     }
     void playSound(const std::filesystem::path& file) override { calls.push_back("play " + file.string()); }
+    // Written down as "notify SUMMARY | BODY"; the answer waits until the test gives it.
+    void notify(const std::string& summary, const std::string& body,
+                std::function<void(bool answered)> answered) override {
+        calls.push_back("notify " + summary + " | " + body);
+        if (answered) pendingNotifyAnswers.push_back(std::move(answered));
+    }
+
+    bool trayHost = true;
+    bool trayHostPresent() override { return trayHost; }
+
+    std::vector<std::function<void(bool)>> pendingNotifyAnswers;
+    // Answers every notification still waiting, as a server would (true) or as a session
+    // without one (false).
+    void answerNotifications(bool answered) {
+        auto pending = std::move(pendingNotifyAnswers);
+        pendingNotifyAnswers.clear();
+        for (auto& answer : pending) answer(answered);
+    }
 };
 
 } // namespace tlv

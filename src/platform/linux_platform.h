@@ -1,7 +1,9 @@
 #pragma once
 // The desktop operations on a Linux session: xdg-open, detached starts, systemd-logind, XDG autostart
-// entries and the CD-ROM ioctls.
+// entries, the CD-ROM ioctls and desktop notifications.
 #include "platform/platform.h"
+
+#include <QImage>
 
 namespace tlv {
 
@@ -15,6 +17,13 @@ public:
     // By the desktop environment's own setting, else the X root window's pixmap.
     void setWallpaper(const std::filesystem::path& picture) override;
     void playSound(const std::filesystem::path& file) override;
+    // org.freedesktop.Notifications on the session bus, asked asynchronously.
+    void notify(const std::string& summary, const std::string& body,
+                std::function<void(bool answered)> answered) override;
+    bool trayHostPresent() override;
+    // The picture the notifications carry (the program's icon; drawn by the program, so a
+    // portable folder without an installed icon theme entry still shows it).
+    void setNotificationIcon(const QImage& icon) { notificationIcon_ = icon; }
 
     // The text handed to xdg-open: one starting with '-' made an absolute path, so that no text can
     // be taken for an option; every other text as it is.
@@ -23,6 +32,9 @@ public:
     static std::filesystem::path autostartEntry();
     // The entry's text; Exec quotes the path as the desktop entry format asks.
     static std::string autostartText(const std::filesystem::path& program);
+
+private:
+    QImage notificationIcon_;
 };
 
 } // namespace tlv

@@ -3,6 +3,7 @@
 // implementation talks to the system, the recording fake of the tests only writes down the calls.
 // Window-level operations (shape, opacity, stacking) take Qt widgets and live in windowing.h.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace tlv {
@@ -26,6 +27,15 @@ public:
     // Plays a sound file to its end while the caller waits; a file that cannot be played gives the
     // desktop's bell sound instead. Failures are silent.
     virtual void playSound(const std::filesystem::path& file) = 0;
+    // Shows a desktop notification from "Tolvane" with the program's icon, without waiting for
+    // it. `answered`, when given, is called once, later, on the calling thread: true when a
+    // notification server took the notification, false when none answered (no session bus, no
+    // server, an error, or no reply within a few seconds).
+    virtual void notify(const std::string& summary, const std::string& body,
+                        std::function<void(bool answered)> answered) = 0;
+    // True while something on the desktop can show the tray icon: an XEmbed system tray (the
+    // owner of the _NET_SYSTEM_TRAY_S<screen> selection) or a StatusNotifierItem watcher.
+    virtual bool trayHostPresent() = 0;
 };
 
 // The platform the program runs on: main installs the Linux implementation, tests a fake.

@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
+#include "platform/platform.h"
 #include "platform/windowing.h"
 #include "skin/floatingwindows.h"
 #include "skin/frameshape.h"
@@ -111,6 +112,10 @@ void TFloatingWindow::buildMenu() {
     connect(nshow, &QAction::triggered, this, &TFloatingWindow::nshowClick);
     connect(nmouse, &QAction::triggered, this, &TFloatingWindow::nmouseClick);
     connect(ntop, &QAction::triggered, this, &TFloatingWindow::ntopClick);
+    trayEntrySeparator_ = new QAction(this);
+    trayEntrySeparator_->setSeparator(true);
+    ntolvane = new QAction(QStringLiteral("Tolvane"), this);
+    ntolvane->setObjectName(QStringLiteral("ntolvane"));
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TFloatingWindow::PopupMenu1Popup);
 }
 
@@ -235,6 +240,18 @@ void TFloatingWindow::PopupMenu1Popup() {
         touItems[static_cast<std::size_t>(step - 1)]->setChecked(
             tray.isChecked(TFormpop::touItem(key_, step)));
     ntop->setChecked(tray.isTop(key_));
+    placeTrayMenuEntry();
+}
+
+void TFloatingWindow::placeTrayMenuEntry() {
+    // Taken out and put back at the end, so it stays last whatever items a window adds.
+    PopupMenu1->removeAction(trayEntrySeparator_);
+    PopupMenu1->removeAction(ntolvane);
+    if (platform().trayHostPresent()) return;
+    // The tray menu follows the window whose menu opened it last.
+    ntolvane->setMenu(host_.menu().PopupMenu1);
+    PopupMenu1->addAction(trayEntrySeparator_);
+    PopupMenu1->addAction(ntolvane);
 }
 
 void TFloatingWindow::nshowClick() {

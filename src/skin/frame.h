@@ -99,6 +99,9 @@ public:
     QMenu* N4 = nullptr;
     // N100, N90 … N10: the item of step s is touItems[s - 1].
     std::array<QAction*, 10> touItems{};
+    // "Tolvane": the whole tray menu as the last submenu, there only while no tray host shows the
+    // icon, so that the menu stays within reach.
+    QAction* ntolvane = nullptr;
 
 protected:
     // Reads the file into the window's skin object and gives back its decoded background picture.
@@ -128,6 +131,7 @@ private:
     void nmouseClick();
     void ntopClick();
     void touItemClick(int step);
+    void placeTrayMenuEntry();
 
     WindowKey key_;
     FloatingWindows& host_;
@@ -137,6 +141,7 @@ private:
     QPoint dragStartGlobal_;
     QPoint dragStartPlace_;
     QWidget* dragArea_ = nullptr;
+    QAction* trayEntrySeparator_ = nullptr;
 };
 
 } // namespace tlv

@@ -36,6 +36,12 @@ void setDisplayedMonth(YearMonth m) {
     shownMonth = m;
 }
 
+YearMonth clampToCalendar(YearMonth m) {
+    if (m < kCalendarFirstMonth) return kCalendarFirstMonth;
+    if (kCalendarLastMonth < m) return kCalendarLastMonth;
+    return m;
+}
+
 std::optional<YearMonth> parseYearMonth(std::string_view year, std::string_view month) {
     auto number = [](std::string_view text) -> std::optional<int> {
         int value = 0;

@@ -11,11 +11,17 @@ namespace tlv {
 struct YearMonth {
     int year = 0;
     int month = 0; // 1..12
-    bool operator==(const YearMonth&) const = default;
+    auto operator<=>(const YearMonth&) const = default;
 };
 
 YearMonth previousMonth(YearMonth m);
 YearMonth nextMonth(YearMonth m);
+
+// The months the calendar pages through: those of the lunar table and the solar terms.
+inline constexpr YearMonth kCalendarFirstMonth{1900, 1};
+inline constexpr YearMonth kCalendarLastMonth{2100, 12};
+// The month itself, or the nearer end of the calendar's months.
+YearMonth clampToCalendar(YearMonth m);
 
 // The month the calendar shows: program-wide, set to the current month at start-up and kept while
 // the window is hidden or re-created.

@@ -1,7 +1,9 @@
 #include "windows/calendarwindow.h"
 
 #include "calendar/festivals.h"
+#include "calendar/lunar.h"
 #include "calendar/lunartext.h"
+#include "calendar/solarterms.h"
 #include "core/clock.h"
 #include "core/errorbox.h"
 #include "skin/skindraw.h"
@@ -28,6 +30,18 @@ QString fromUtf8(const std::string& text) {
 QSize textSize(const SkinLabel& style, const QString& text) {
     const QFontMetrics metrics(skinFont(style.font));
     return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+// The lunar day text, or the solar term's name on its day unless the day starts a lunar month; empty
+// outside the table.
+std::string cellLunarText(const Date& date) {
+    const std::string lunar = NongDayText(date);
+    if (lunar == kNongOutOfRangeDayText) return {};
+    if (NongDay(NongDate(date)) != 1) {
+        if (const std::optional<SolarTerm> term = SolarTermOn(date))
+            return std::string(SolarTermName(term->index));
+    }
+    return lunar;
 }
 
 PixelRect rectOf(const QWidget* w) {
@@ -133,8 +147,7 @@ void TFormfumon::FillMonth() {
         QFont font = number->font();
         font.setBold(date == today);
         number->setFont(font);
-        const std::string lunar = NongDayText(date);
-        lunarLabels[i]->setText(lunar == kNongOutOfRangeDayText ? QString() : fromUtf8(lunar));
+        lunarLabels[i]->setText(fromUtf8(cellLunarText(date)));
         lunarLabels[i]->adjustSize();
     }
     for (std::size_t i = 0; i < numberLabels.size(); ++i) {
@@ -199,16 +212,16 @@ void TFormfumon::navigate(YearMonth month) {
 }
 
 void TFormfumon::nupClick() {
-    navigate(previousMonth(displayedMonth()));
+    navigate(clampToCalendar(previousMonth(displayedMonth())));
 }
 
 void TFormfumon::ndownClick() {
-    navigate(nextMonth(displayedMonth()));
+    navigate(clampToCalendar(nextMonth(displayedMonth())));
 }
 
 void TFormfumon::nnowClick() {
     const Date today = clock().today();
-    navigate({today.year, today.month});
+    navigate(clampToCalendar({today.year, today.month}));
 }
 
 void TFormfumon::njumpClick() {

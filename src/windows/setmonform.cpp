@@ -1,5 +1,6 @@
 #include "windows/setmonform.h"
 
+#include "calendar/lunartext.h"
 #include "core/dialogs.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ QComboBox* numberList(QWidget* parent, const char* name, int from, int to, int m
 TFormsetmon::TFormsetmon(YearMonth shown, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFormsetmon"));
     setWindowTitle(QStringLiteral("Tolvane-跳到指定月份"));
-    cbyear = numberList(this, "cbyear", 1950, 2050, 4);
+    cbyear = numberList(this, "cbyear", kCalendarFirstMonth.year, kCalendarLastMonth.year, 4);
     cbyear->setEditText(QString::number(shown.year));
     cbmon = numberList(this, "cbmon", 1, 12, 2);
     cbmon->setCurrentIndex(shown.month - 1);
@@ -64,6 +65,12 @@ void TFormsetmon::SpeedButton1Click() {
                              cbmon->currentText().trimmed().toStdString());
     if (!chosen_) {
         showMessage(this, QStringLiteral("数字格式错误!"));
+        return;
+    }
+    if (clampToCalendar(*chosen_) != *chosen_) {
+        showMessage(this, QString::fromUtf8(kNongOutOfRangeText.data(),
+                                            static_cast<qsizetype>(kNongOutOfRangeText.size())));
+        chosen_.reset();
         return;
     }
     accept();

@@ -2,6 +2,7 @@
 
 #include "calendar/daynames.h"
 #include "calendar/lunartext.h"
+#include "calendar/solarterms.h"
 
 namespace tlv {
 
@@ -18,6 +19,8 @@ TrayTipTexts TrayTipTextsFor(const Date& today, std::uint32_t uptimeMs) {
                  std::to_string(today.day) + "日";
     texts.week = "星期" + WeekName(today);
     texts.nong = NongText(today);
+    // On a solar term's day: "二月十五 清明 09:12".
+    if (const std::string term = SolarTermText(today); !term.empty()) texts.nong += " " + term;
     texts.star = StarName(today);
     return texts;
 }

@@ -11,7 +11,7 @@ struct TrayTipTexts {
     std::string date;   // 2007年12月23日
     std::string week;   // 星期日
     std::string star;   // 摩羯座
-    std::string nong;   // 冬月十四
+    std::string nong;   // 冬月十四; on a solar term's day with the term: 冬月十一 冬至 11:27
     std::string uptime; // 已开机27小时5分钟
     bool operator==(const TrayTipTexts&) const = default;
 };

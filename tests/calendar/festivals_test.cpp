@@ -33,7 +33,7 @@ TEST(DayKeys, SolarLunarAndWeekKeys) {
         {{2008, 9, 14}, "9.14", "n8.15", "w9.3.2"}, // mid-autumn, a Sunday: r is 2 in every month
         {{2008, 10, 1}, "10.1", "n9.3", "w10.1.5"}, // Wednesday
         {{2009, 6, 23}, "6.23", "", "w6.4.4"},      // first day of the leap fifth month: no lunar key
-        {{1989, 12, 31}, "12.31", "", "w12.6.2"},   // before the lunar table
+        {{1899, 12, 31}, "12.31", "", "w12.6.2"},   // before the lunar table
     };
     for (const Case& c : cases) {
         const DayKeySet keys = DayKeys(c.date);
@@ -93,6 +93,36 @@ TEST(ReminderLines, BirthdaysAcrossTheYearEndAndUnknownOnes) {
               (std::vector<std::string>{"离闰日的生日(2008-2-29)还有28天"}));
 }
 
+// Lunar birthdays come back on their lunar date: a leap-month birthday in the ordinary month of that
+// number, day 30 on day 29 in a 29-day month.
+TEST(ReminderLines, LunarBirthdaysFollowTheLunarCalendar) {
+    const std::vector<ContactBirthday> contacts{
+        {"奶奶", "1948", "8", "15", 1},  // Mid-Autumn: 6 October 2025
+        {"闰月", "2020", "4", "1", 2},   // born in 2020's leap fourth month: 4-1 is 8 May 2024
+        {"除夕", "1990", "12", "30", 1}, // 2024's twelfth month has 29 days: 28 January 2025
+        {"公历", "1990", "10", "6", 0},
+    };
+    EXPECT_EQ(reminderLines({}, contacts, settings(), {2025, 9, 30}),
+              (std::vector<std::string>{"离奶奶的生日(2025-10-6)还有6天", "离公历的生日(2025-10-6)还有6天"}));
+    EXPECT_EQ(reminderLines({}, contacts, settings(), {2025, 10, 6}),
+              (std::vector<std::string>{"今天是奶奶的生日", "今天是公历的生日"}));
+    EXPECT_EQ(reminderLines({}, contacts, settings(), {2024, 5, 1}),
+              (std::vector<std::string>{"离闰月的生日(2024-5-8)还有7天"}));
+    // Across the Gregorian year end: the twelfth month of lunar 2024 lies in January 2025.
+    EXPECT_EQ(reminderLines({}, contacts, settings(7, 30), {2024, 12, 30}),
+              (std::vector<std::string>{"离除夕的生日(2025-1-28)还有29天"}));
+    EXPECT_EQ(reminderLines({}, contacts, settings(), {2025, 1, 28}),
+              (std::vector<std::string>{"今天是除夕的生日"}));
+    EXPECT_EQ(birthdaysOn(contacts, {2025, 1, 28}), (std::vector<std::string>{"除夕"}));
+    EXPECT_EQ(birthdaysOn(contacts, {1948, 9, 17}), (std::vector<std::string>{"奶奶"}));
+    EXPECT_TRUE(birthdaysOn(contacts, {2025, 9, 17}).empty());
+    // In a year that has the leap fourth month again, still the ordinary one.
+    EXPECT_EQ(contacts[1].inLunarYear(2020), (Date{2020, 4, 23}));
+    EXPECT_EQ(contacts[0].in(2025), std::nullopt);
+    EXPECT_EQ(contacts[3].inLunarYear(2025), std::nullopt);
+    EXPECT_EQ(contacts[0].inLunarYear(2101), std::nullopt);
+}
+
 TEST(BirthdaysOn, OnlyExistingDates) {
     const std::vector<ContactBirthday> contacts{
         {"甲", "1988", "2", "29"}, {"乙", "2000", "02", "29"}, {"丙", "1", "x", "1"}};
@@ -147,6 +177,13 @@ TEST_F(FestivalFilesTest, BirthdaysFromTheUsersContactsInIdOrder) {
         st.bind(1, user).bind(2, name).run();
     }
     EXPECT_EQ(BirthdaysOnDay(source, {2008, 5, 1}), (std::vector<std::string>{"乙", "甲"}));
+    folder.db().exec("update tablecall set birthlunar = 1 where name = '甲'"); // lunar 5-1: 4 June 2008
+    EXPECT_EQ(BirthdaysOnDay(source, {2008, 6, 4}), (std::vector<std::string>{"甲"}));
+    // The day of a solar term lists the term and its time first.
+    const std::vector<std::string> qingming = DayTipLines(source, {2008, 4, 4});
+    ASSERT_FALSE(qingming.empty());
+    EXPECT_EQ(qingming.front().substr(0, std::string("清明 ").size()), "清明 ");
+    folder.db().exec("update tablecall set birthlunar = 0");
     EXPECT_EQ(DayTipLines(source, {2008, 5, 1}),
               (std::vector<std::string>{"国际劳动节", "国际示威游行日", "乙的生日", "甲的生日"}));
     source.settings.birthdays = false;

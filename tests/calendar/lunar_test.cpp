@@ -31,6 +31,8 @@ TEST(NongDate, PacksYearMonthDayAndTheLeapBit) {
     EXPECT_EQ(NongYear(p), 2050);
     EXPECT_EQ(NongMonth(p), 12);
     EXPECT_EQ(NongDay(p), 29);
+    EXPECT_EQ(NongDate({1900, 1, 31}), 1900 * 512 + 32 + 1);
+    EXPECT_EQ(NongYear(NongDate({2100, 12, 31})), 2100);
 }
 
 TEST(NongDate, KnownDays) {
@@ -39,13 +41,24 @@ TEST(NongDate, KnownDays) {
         std::int32_t want;
     };
     const Case cases[] = {
-        // Both ends of the table.
-        {{1990, 1, 26}, 0},
+        // Both ends of the table, and the ends of the old one.
+        {{1900, 1, 30}, 0},
+        {{1900, 1, 31}, packed(1900, 1, 1)},
+        {{2100, 12, 31}, packed(2100, 12, 1)},
+        {{2101, 1, 1}, 0},
+        {{1800, 1, 1}, 0},
+        {{2200, 6, 1}, 0},
+        {{1990, 1, 26}, packed(1989, 12, 30)},
         {{1990, 1, 27}, packed(1990, 1, 1)},
         {{2051, 2, 10}, packed(2050, 12, 29)},
-        {{2051, 2, 11}, 0},
-        {{1900, 1, 1}, 0},
-        {{2200, 6, 1}, 0},
+        {{2051, 2, 11}, packed(2051, 1, 1)},
+        // Leap months of the official calendar outside the old table.
+        {{1900, 9, 24}, packed(1900, 8, 1, true)},
+        {{1984, 11, 23}, packed(1984, 10, 1, true)},
+        {{2099, 3, 22}, packed(2099, 2, 1, true)},
+        // A birthday of 1948: the Mid-Autumn day and the 1948 new year's eve.
+        {{1948, 9, 17}, packed(1948, 8, 15)},
+        {{1948, 2, 9}, packed(1947, 12, 30)},
         // Leap second month of 2023 (29 days).
         {{2023, 3, 21}, packed(2023, 2, 30)},
         {{2023, 3, 22}, packed(2023, 2, 1, true)},
@@ -85,6 +98,78 @@ TEST(NongDate, KnownDays) {
     }
 }
 
+TEST(NongDate, LunarNewYearsOutsideTheOldTable) {
+    // Spring Festival dates of the official calendar.
+    const Date newYears[] = {
+        {1900, 1, 31}, {1901, 2, 19}, {1912, 2, 18}, {1921, 2, 8},  {1930, 1, 30}, {1937, 2, 11},
+        {1948, 2, 10}, {1949, 1, 29}, {1950, 2, 17}, {1960, 1, 28}, {1966, 1, 21}, {1970, 2, 6},
+        {1976, 1, 31}, {1980, 2, 16}, {1984, 2, 2},  {1985, 2, 20}, {1989, 2, 6},  {2051, 2, 11},
+        {2060, 2, 2},  {2070, 2, 11}, {2080, 1, 22}, {2090, 1, 30}, {2099, 1, 21}, {2100, 2, 9},
+    };
+    for (const Date& d : newYears) EXPECT_EQ(NongDate(d), packed(d.year, 1, 1)) << d.year;
+}
+
+TEST(NongLeapMonth, PublishedLeapMonthsAcrossTheRange) {
+    struct Case {
+        int year, leapMonth;
+    };
+    const Case cases[] = {
+        {1900, 8}, {1903, 5}, {1911, 6}, {1919, 7},  {1925, 4}, {1938, 7}, {1947, 2},  {1948, 0},
+        {1957, 8}, {1966, 3}, {1976, 8}, {1984, 10}, {1987, 6}, {1989, 0}, {2033, 11}, {2052, 8},
+        {2061, 3}, {2071, 8}, {2082, 7}, {2090, 8},  {2096, 4}, {2099, 2}, {2100, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NongLeapMonth(c.year), c.leapMonth) << c.year;
+}
+
+// The table tools/nongtable computed must keep every month of the hand-mended table of 1990..2050 (whose
+// 30-day leap months after months 5..7 were marked by the nibbles 13..15, and 2050's by bit 16).
+TEST(NongMonthDays, ComputedTableKeepsTheMendedTableOf1990To2050) {
+    constexpr std::uint32_t mended[61] = {
+        0x5F52,  0x0E92, 0x0D26, 0x352E, 0x0A57, 0x8AD6, 0x035A, 0x06D5, 0x5B69, 0x0749, //
+        0x0693,  0x4A9B, 0x052B, 0x0A5B, 0x2AAE, 0x056A, 0x7DD5, 0x0BA4, 0x0B49, 0x5D53, //
+        0x0A95,  0x052D, 0x455D, 0x0AB5, 0x9BAA, 0x05D2, 0x0DA5, 0xEEAA, 0x0D4A, 0x0C95, //
+        0x4A9E,  0x0556, 0x0AB5, 0x2ADA, 0x06D2, 0x6765, 0x0725, 0x064B, 0x5657, 0x0CAB, //
+        0x055A,  0x356E, 0x0B69, 0xBF52, 0x0B52, 0x0B25, 0xED2B, 0x0A4B, 0x04AB, 0x52BB, //
+        0x05AD,  0x0B6A, 0x2DAA, 0x0D92, 0x7EA5, 0x0D25, 0x0A55, 0xDA5D, 0x04B6, 0x05B5, //
+        0x136D6,
+    };
+    int newYear = toDayNumber({1990, 1, 27});
+    for (int i = 0; i < 61; ++i) {
+        const int year = 1990 + i;
+        const std::uint32_t word = mended[i];
+        int nibble = static_cast<int>((word >> 12) & 0xF);
+        const bool longLeap = nibble > 12 || (word & 0x10000) != 0;
+        const int leap = nibble > 12 ? nibble & 7 : nibble;
+        ASSERT_EQ(NongDate(fromDayNumber(newYear)), packed(year, 1, 1)) << year;
+        EXPECT_EQ(NongLeapMonth(year), leap) << year;
+        for (int m = 1; m <= 12; ++m) {
+            const int days = 29 + static_cast<int>((word >> (m - 1)) & 1) - (m == leap && longLeap ? 1 : 0);
+            EXPECT_EQ(NongMonthDays(year, m, false), days) << year << '-' << m;
+            newYear += days;
+            if (m == leap) {
+                EXPECT_EQ(NongMonthDays(year, m, true), 29 + (longLeap ? 1 : 0)) << year << " leap " << m;
+                newYear += 29 + (longLeap ? 1 : 0);
+            }
+        }
+    }
+    EXPECT_EQ(fromDayNumber(newYear), (Date{2051, 2, 11}));
+}
+
+TEST(NongToDate, TurnsLunarDatesBackIntoDays) {
+    EXPECT_EQ(NongToDate(1948, 8, false, 15), (Date{1948, 9, 17}));
+    EXPECT_EQ(NongToDate(2033, 11, true, 1), (Date{2033, 12, 22}));
+    EXPECT_EQ(NongToDate(1900, 1, false, 1), (Date{1900, 1, 31}));
+    EXPECT_EQ(NongToDate(2033, 10, true, 1), std::nullopt); // no leap tenth month in 2033
+    EXPECT_EQ(NongToDate(2023, 1, false, 31), std::nullopt);
+    EXPECT_EQ(NongToDate(2100, 12, false, 29), std::nullopt); // past 31 December 2100
+    EXPECT_EQ(NongToDate(1899, 12, false, 1), std::nullopt);
+    // Every day of a stretch goes there and back.
+    for (int n = toDayNumber({2033, 1, 1}); n < toDayNumber({2034, 3, 1}); ++n) {
+        const std::int32_t p = NongDate(fromDayNumber(n));
+        EXPECT_EQ(NongToDate(NongYear(p), NongMonth(p), NongIsLeap(p), NongDay(p)), fromDayNumber(n));
+    }
+}
+
 TEST(NongDate, LunarNewYears) {
     // Lunar 1-1 of every year of the table.
     const std::array<Date, 61> newYears = {{
@@ -116,7 +201,7 @@ TEST(NongMonthDays, LeapAndMendedMonths) {
         {2017, 6, false, 29}, {2017, 6, true, 30},  {2017, 7, true, 0},   {2023, 2, true, 29},
         {2033, 11, true, 29}, {2022, 6, false, 30}, {2022, 7, false, 29}, {2032, 2, false, 29},
         {2032, 4, false, 30}, {2050, 3, false, 29}, {2050, 3, true, 30},  {2050, 12, false, 29},
-        {1989, 1, false, 0},  {2051, 1, false, 0},  {2023, 13, false, 0}, {2023, 0, false, 0},
+        {1899, 1, false, 0},  {2101, 1, false, 0},  {2023, 13, false, 0}, {2023, 0, false, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NongMonthDays(c.year, c.month, c.leap), c.days)
@@ -130,10 +215,10 @@ TEST(NongMonthDays, LeapAndMendedMonths) {
 // Every day of the table, in order: the lunar day goes up by one, or a month of the length the table
 // gives has ended and the next lunar month begins.
 TEST(NongDate, EveryDayFollowsTheDayBefore) {
-    const int first = toDayNumber({1990, 1, 27});
-    const int last = toDayNumber({2051, 2, 10});
+    const int first = toDayNumber({1900, 1, 31});
+    const int last = toDayNumber({2100, 12, 31});
     std::int32_t previous = NongDate(fromDayNumber(first));
-    ASSERT_EQ(previous, packed(1990, 1, 1));
+    ASSERT_EQ(previous, packed(1900, 1, 1));
     for (int n = first + 1; n <= last; ++n) {
         const Date date = fromDayNumber(n);
         const std::int32_t current = NongDate(date);
@@ -147,5 +232,5 @@ TEST(NongDate, EveryDayFollowsTheDayBefore) {
         }
         previous = current;
     }
-    EXPECT_EQ(previous, packed(2050, 12, 29));
+    EXPECT_EQ(previous, packed(2100, 12, 1));
 }

@@ -48,10 +48,13 @@ TEST(NongText, FullShortAndNumericTexts) {
         const char* numeric;
     };
     const Case cases[] = {
-        {{1990, 1, 26}, "输入越界", "越界", ""},
+        {{1900, 1, 30}, "输入越界", "越界", ""},
+        {{1900, 1, 31}, "一月初一", "一月", "1.1"},
         {{1990, 1, 27}, "一月初一", "一月", "1.1"},
         {{2051, 2, 10}, "腊月廿九", "廿九", "12.29"},
-        {{2051, 2, 11}, "输入越界", "越界", ""},
+        {{2100, 12, 31}, "腊月初一", "腊月", "12.1"},
+        {{2101, 1, 1}, "输入越界", "越界", ""},
+        {{1900, 9, 24}, "八月(闰)初一", "八月", "8."},
         {{2008, 8, 8}, "七月初八", "初八", "7.8"},
         {{2007, 12, 23}, "冬月十四", "十四", "11.14"},
         {{2024, 2, 9}, "腊月三十", "三十", "12.30"},
@@ -112,8 +115,8 @@ TEST(NongText, TextsAgreeWithThePackedDateOnEveryDay) {
         "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十",
     };
     // clang-format on
-    const int last = toDayNumber({2051, 2, 10});
-    for (int n = toDayNumber({1990, 1, 27}); n <= last; ++n) {
+    const int last = toDayNumber({2100, 12, 31});
+    for (int n = toDayNumber({1900, 1, 31}); n <= last; ++n) {
         const Date date = fromDayNumber(n);
         const std::int32_t p = NongDate(date);
         const int month = NongMonth(p), day = NongDay(p);

@@ -64,6 +64,24 @@ TEST_F(RemindCommandTest, DayListsFestivalsThenBirthdaysOfTheNamedUser) {
     EXPECT_EQ(r.out, "国庆节\n国际音乐日\n国际老人节\n国际住房日\nbob的纪念日\n小明的生日\n");
 }
 
+TEST_F(RemindCommandTest, DayNamesTheSolarTermAndRemindReadsAnOlderStoreWithLunarBirthdays) {
+    const int ann = addUser("ann");
+    Result r = day({"2008-4-4"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "清明 17:45");
+    // A store from before lunar birthdays: the command adds the column and reads everyone as solar.
+    folder.db().exec("ALTER TABLE tablecall DROP COLUMN birthlunar");
+    Statement st = folder.db().prepare("insert into tablecall (userid, groupid, name, birthyear, birthmon, "
+                                       "birthday) values (?1, 1, '奶奶', '1948', '8', '15')");
+    st.bind(1, ann).run();
+    r = remind({"--date", "2025-8-10"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("离奶奶的生日(2025-8-15)还有5天"), std::string::npos) << r.out;
+    folder.db().exec("update tablecall set birthlunar = 1");
+    r = remind({"--date", "2025-10-1"});
+    EXPECT_NE(r.out.find("离奶奶的生日(2025-10-6)还有5天"), std::string::npos) << r.out;
+}
+
 TEST_F(RemindCommandTest, UsageErrorsExitWithTwo) {
     struct Case {
         std::vector<std::string_view> args;

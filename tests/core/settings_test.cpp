@@ -234,3 +234,16 @@ TEST_F(Settings, AutoRunFlagOfTheProgramRow) {
     StoreIsRun(db, false);
     EXPECT_FALSE(ReadIsRun(db));
 }
+
+TEST_F(Settings, AContactsTableOlderThanLunarBirthdaysGetsTheColumnAsSolar) {
+    db.prepare("ALTER TABLE tablecall DROP COLUMN birthlunar").run();
+    db.prepare("insert into tablecall (userid, groupid, name, birthyear, birthmon, birthday) "
+               "values (1, 1, 'old', '1948', '8', '15')")
+        .run();
+    AddLaterColumns(db);
+    AddLaterColumns(db); // a store that has it is left alone
+    Statement st = db.prepare("select birthlunar from tablecall where name = 'old'");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.integer("birthlunar"), 0);
+    EXPECT_FALSE(st.isNull("birthlunar"));
+}

@@ -6,10 +6,12 @@
 #include "core/tdm.h"
 #include "core/traymenu.h"
 #include "fake_window_host.h"
+#include "platform/channelserver.h"
 #include "platform/fake_platform.h"
 #include "support/form_harness.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tlv;
@@ -131,6 +133,56 @@ private slots:
         pop().click("N2");
         QCOMPARE(column("isautologin"), 0);
         QCOMPARE(fakePlatform().calls.back(), "start " + (programFolder() / "tolvane").string());
+    }
+
+    void aSecondStartsRequestOpensTheTrayMenuOnceLoggedIn() {
+        QCOMPARE(dm->channel().dispatch("menu"), std::string("ok"));
+        QVERIFY(!pop().PopupMenu1->isVisible());
+        login();
+        QCOMPARE(dm->channel().dispatch("menu"), std::string("ok"));
+        QVERIFY(pop().PopupMenu1->isVisible());
+        pop().PopupMenu1->hide();
+    }
+
+    // Once the settings are written the folder is free: a start then owns it and reads them.
+    void exitGivesTheDataFolderUp() {
+        login();
+        QTemporaryDir folder;
+        const std::filesystem::path path = folder.path().toStdString();
+        QCOMPARE(dm->channel().claim(path, "menu").outcome, DataFolderClaim::Outcome::owner);
+        DataFolderLock next;
+        std::string error;
+        QCOMPARE(next.take(path, error), DataFolderLock::Result::heldByAnother);
+        dm->Close();
+        QCOMPARE(dm->channel().dispatch("menu"), std::string("ending"));
+        QCOMPARE(next.take(path, error), DataFolderLock::Result::taken);
+    }
+
+    void withoutTrayHostTheWayToTheMenuIsToldOnce_data() {
+        QTest::addColumn<bool>("trayHost");
+        QTest::addColumn<bool>("serverAnswers");
+        QTest::addColumn<int>("notifications");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("notification") << false << true << 1 << 0;
+        QTest::newRow("no notification server") << false << false << 1 << 1;
+        QTest::newRow("tray host") << true << true << 0 << 0;
+    }
+    void withoutTrayHostTheWayToTheMenuIsToldOnce() {
+        QFETCH(bool, trayHost);
+        QFETCH(bool, serverAnswers);
+        QFETCH(int, notifications);
+        QFETCH(int, boxes);
+        login();
+        fakePlatform().trayHost = trayHost;
+        dm->noticeMissingTrayHost();
+        dm->noticeMissingTrayHost();
+        const auto told = std::count_if(fakePlatform().calls.begin(), fakePlatform().calls.end(),
+                                        [](const std::string& c) { return c.starts_with("notify "); });
+        QCOMPARE(told, notifications);
+        QVERIFY(h->messages.isEmpty()); // nothing waits for the server's answer
+        fakePlatform().answerNotifications(serverAnswers);
+        QCOMPARE(h->messages.size(), boxes);
+        if (boxes) QVERIFY(h->messages.first().contains("再次启动 Tolvane"));
     }
 
     void programItemsUseThePlatform() {

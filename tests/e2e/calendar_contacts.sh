@@ -37,6 +37,17 @@ in2=$(date -d '+2 days' +'%Y %-m %-d')
 e2e_sql "insert into tablegroup (ID, name, userid) values (1, '朋友', $id)"
 e2e_sql "insert into tablecall (userid, groupid, name, sex, birthyear, birthmon, birthday)
          values ($id, 1, '老朋友', '男', '1980', '$(cut -d' ' -f2 <<<"$in2")', '$(cut -d' ' -f3 <<<"$in2")')"
+# A grandmother whose lunar birthday is in three days (its lunar month and day from nongcal's numeric
+# column; a leap month's day reads as the ordinary month's, which the reminder keeps it in).
+in3=$(date -d '+3 days' +%F)
+lunar3=$("$E2E_APP/nongcal" "$in3" "$in3" | cut -d, -f2)
+lunarmon=$(((lunar3 >> 5) & 15))
+lunarday=$((lunar3 & 31))
+leap=$(((lunar3 >> 21) & 1))
+if [ "$leap" = 0 ]; then
+    e2e_sql "insert into tablecall (userid, groupid, name, sex, birthyear, birthmon, birthday, birthlunar)
+             values ($id, 1, '奶奶', '女', '1948', '$lunarmon', '$lunarday', 1)"
+fi
 
 e2e_start_tolvane
 calendar=$(e2e_wait_window "日历" 15)
@@ -77,6 +88,7 @@ e2e_click_in "$manager" 482 172
 dialog=$(e2e_wait_dialog_over "$manager")
 e2e_click_in "$dialog" 340 20
 xdotool type --delay 40 "Zhang San"
+e2e_click_in "$dialog" 352 177 # 农历生日: seen in the shot, stored with no birthday
 e2e_shot contact-dialog
 e2e_click_in "$dialog" 281 300
 e2e_wait_for 5 sh -c "[ \"\$(sqlite3 '$E2E_APP/data/table.db' \"select count(*) from tablecall where name = 'Zhang San'\")\" = 1 ]" ||
@@ -93,8 +105,13 @@ today=$(date +%Y-%-m-%-d)
 out=$(env -u DISPLAY "$E2E_APP/tolvane" --remind --user cal) || e2e_fail "--remind failed"
 grep -qx "今天是我们的纪念日" <<<"$out" || e2e_fail "--remind printed: $out"
 grep -q "^离老朋友的生日(.*)还有2天$" <<<"$out" || e2e_fail "--remind printed no birthday: $out"
+if [ "$leap" = 0 ]; then
+    grep -qx "离奶奶的生日($(date -d '+3 days' +%Y-%-m-%-d))还有3天" <<<"$out" || e2e_fail "--remind printed no lunar birthday: $out"
+fi
 out=$(env -u DISPLAY "$E2E_APP/tolvane" --day "$(date -d '+2 days' +%Y-%-m-%-d)") || e2e_fail "--day failed"
 grep -qx "老朋友的生日" <<<"$out" || e2e_fail "--day printed: $out"
+out=$(env -u DISPLAY "$E2E_APP/tolvane" --day 2008-4-4) || e2e_fail "--day failed"
+[ "$(head -n 1 <<<"$out")" = "清明 17:45" ] || e2e_fail "--day on 清明 printed: $out"
 code=0
 env -u DISPLAY "$E2E_APP/tolvane" --day 2008-2-30 2>/dev/null || code=$?
 [ "$code" = 2 ] || e2e_fail "a bad date ended with $code"

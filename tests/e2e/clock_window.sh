@@ -35,12 +35,6 @@ below() {
     [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ]
 }
 
-corner() {
-    local info
-    info=$(xwininfo -id "$1")
-    echo "$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info"),$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")"
-}
-
 # Tray menu: "浮动窗口" is the last item, "时钟" the fourth of its submenu; then the item given by
 # the number of Down presses inside the clock's submenu (0 "显示", 2 "始终最前").
 clock_item() {
@@ -81,7 +75,7 @@ for want in _NET_WM_STATE_BELOW _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PA
 done
 
 # A normal window opened later over it stays above it, even after the clock is clicked.
-read -r cx cy < <(corner "$clock" | tr , ' ')
+read -r cx cy < <(e2e_corner "$clock" | tr , ' ')
 xmessage -geometry "+$cx+$cy" "a normal window over the clock" &
 E2E_PIDS+=($!)
 other=$(e2e_wait_window "xmessage")
@@ -92,13 +86,13 @@ e2e_shot clock-below-a-normal-window
 kill "${E2E_PIDS[-1]}"
 
 # "始终最前" from the tray re-creates it topmost at the same place.
-place=$(corner "$clock")
+place=$(e2e_corner "$clock")
 clock_item 2
 e2e_wait_for 5 sh -c "xdotool search --onlyvisible --name '^时钟\$' | grep -vqx $clock" ||
     e2e_fail "the clock was not re-created"
 clock=$(e2e_window "时钟")
 window_state "$clock" | grep -q _NET_WM_STATE_ABOVE || e2e_fail "the clock is not topmost: $(window_state "$clock")"
-[ "$(corner "$clock")" = "$place" ] || e2e_fail "re-created at $(corner "$clock"), was at $place"
+[ "$(e2e_corner "$clock")" = "$place" ] || e2e_fail "re-created at $(e2e_corner "$clock"), was at $place"
 
 # Its own menu, "透明度(%)" > "50": opacity 127 of 255.
 e2e_click_in "$clock" "$mx" "$my" 3
@@ -109,13 +103,13 @@ half_opaque() { [ "$(opacity)" = "$((127 * 0xFFFFFFFF / 255))" ] || [ "$(opacity
 e2e_wait_for 5 half_opaque || e2e_fail "opacity after \"50\": $(opacity)"
 
 # Drag it with the left button; exit stores the new place.
-read -r x y < <(corner "$clock" | tr , ' ')
+read -r x y < <(e2e_corner "$clock" | tr , ' ')
 xdotool mousemove $((x + mx)) $((y + my)) mousedown 1 sleep 0.2 mousemove $((x + mx + 50)) $((y + my + 30)) \
     sleep 0.2 mousemove $((x + mx + 120)) $((y + my + 80)) sleep 0.2 mouseup 1
-moved_to() { [ "$(corner "$clock")" = "$1" ]; }
+moved_to() { [ "$(e2e_corner "$clock")" = "$1" ]; }
 e2e_wait_for 5 moved_to "$((x + 120)),$((y + 80))" ||
-    e2e_fail "dragged to $(corner "$clock"), expected $((x + 120)),$((y + 80))"
-moved=$(corner "$clock")
+    e2e_fail "dragged to $(e2e_corner "$clock"), expected $((x + 120)),$((y + 80))"
+moved=$(e2e_corner "$clock")
 e2e_shot clock-topmost
 e2e_open_tray_menu
 e2e_keys Down Return
@@ -127,7 +121,7 @@ stored=$(e2e_sql "select fuclockleft || ',' || fuclocktop || ' ' || isfuclocksho
 # The next start shows it there again, topmost.
 e2e_start_tolvane
 clock=$(e2e_wait_window "时钟" 15)
-[ "$(corner "$clock")" = "$moved" ] || e2e_fail "shown at $(corner "$clock") after a new start, expected $moved"
+[ "$(e2e_corner "$clock")" = "$moved" ] || e2e_fail "shown at $(e2e_corner "$clock") after a new start, expected $moved"
 window_state "$clock" | grep -q _NET_WM_STATE_ABOVE || e2e_fail "not topmost after a new start"
 e2e_shot clock-next-start
 echo "clock window: size, outline, stacking, opacity, drag and place: passed"

@@ -55,6 +55,7 @@ e2e_free_display() {
 }
 
 # Xvfb + openbox + trayer, a temporary HOME and a copy of the program folder in $E2E_APP.
+# E2E_TRAY=0 leaves the tray host out (start it later with e2e_start_tray).
 e2e_setup() {
     : "${TOLVANE_DIST:?TOLVANE_DIST must name the built program folder}"
     trap e2e_cleanup EXIT
@@ -83,10 +84,52 @@ e2e_setup() {
     E2E_PIDS+=($!)
     e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || e2e_fail "openbox did not start"
     kill -0 "$E2E_OPENBOX" 2>/dev/null || e2e_fail "openbox ended at its start"
+    [ "${E2E_TRAY:-1}" = 0 ] || e2e_start_tray
+}
+
+# trayer, the XEmbed tray host.
+e2e_start_tray() {
     trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
         --transparent false >"$E2E_TMP/trayer.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_wait_for 10 sh -c 'xwininfo -root -tree | grep -q "\"panel\""' || e2e_fail "trayer did not start"
+}
+
+# A private session bus with the dunst notification server on it. Every notification dunst shows
+# is appended to $E2E_NOTES as "APP|SUMMARY|BODY". Call before starting the program.
+e2e_start_notifications() {
+    local conf="$E2E_TMP/bus.conf" address="$E2E_TMP/bus.address"
+    # No service activation: only the servers the test starts answer.
+    cat >"$conf" <<EOF
+<busconfig><type>session</type><listen>unix:dir=$E2E_TMP</listen><auth>EXTERNAL</auth>
+<policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/>
+<allow own="*"/></policy></busconfig>
+EOF
+    dbus-daemon --config-file="$conf" --nofork --print-address=3 3>"$address" 2>"$E2E_TMP/dbus.log" &
+    E2E_PIDS+=($!)
+    e2e_wait_for 10 test -s "$address" || e2e_fail "dbus-daemon did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
+    export DBUS_SESSION_BUS_ADDRESS
+    E2E_NOTES="$E2E_TMP/notifications.log"
+    : >"$E2E_NOTES"
+    cat >"$E2E_TMP/note.sh" <<EOF
+#!/bin/sh
+printf '%s|%s|%s\n' "\$1" "\$2" "\$3" >>"$E2E_NOTES"
+EOF
+    chmod +x "$E2E_TMP/note.sh"
+    cat >"$E2E_TMP/dunstrc" <<EOF
+[global]
+    font = Noto Sans CJK SC 10
+    width = 420
+    origin = top-right
+    offset = 10x10
+[log]
+    appname = "*"
+    script = $E2E_TMP/note.sh
+EOF
+    dunst -config "$E2E_TMP/dunstrc" >"$E2E_TMP/dunst.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 10 dunstctl is-paused || e2e_fail "dunst did not start: $(cat "$E2E_TMP/dunst.log")"
 }
 
 # Starts the program of the temporary folder; its PID is in $E2E_TOLVANE.
@@ -127,6 +170,13 @@ e2e_wait_dialog_over() {
     xdotool getactivewindow
 }
 
+# The window's upper-left corner on the screen, "X,Y".
+e2e_corner() {
+    local info
+    info=$(xwininfo -id "$1")
+    echo "$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info"),$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")"
+}
+
 # Clicks at a point given in the window's own coordinates.
 e2e_click_in() {
     local win=$1 x=$2 y=$3 button=${4:-1}
@@ -162,17 +212,21 @@ e2e_wait_tray_icon() {
     e2e_tray_icon
 }
 
-# True while a menu of the program is open: an untitled override-redirect window of its own right
-# on the root (the tray icon is one too, but inside the tray's panel; tips have titles).
-e2e_menu_shown() {
+# The X ids of the program's open menus (a submenu is one more): untitled override-redirect
+# windows of its own right on the root (the tray icon is one too, but inside the tray's panel; tips
+# have titles).
+e2e_menus() {
     local w
     for w in $(xdotool search --onlyvisible --classname '^tolvane$' 2>/dev/null); do
         xwininfo -id "$w" 2>/dev/null | grep -q "Override Redirect State: yes" || continue
         xwininfo -children -id "$w" 2>/dev/null | grep -q "Parent window id: .*(the root window)" || continue
-        xprop -id "$w" WM_NAME 2>/dev/null | grep -Eq '^WM_NAME\([A-Z_]+\) = (""|) *$' && return 0
+        xprop -id "$w" WM_NAME 2>/dev/null | grep -Eq '^WM_NAME\([A-Z_]+\) = (""|) *$' || continue
+        echo "$w"
     done
-    return 1
 }
+
+# True while a menu of the program is open.
+e2e_menu_shown() { [ -n "$(e2e_menus)" ]; }
 
 # Waits for a menu to open (keys pressed before it holds the keyboard would go elsewhere).
 e2e_wait_menu() {

@@ -5,19 +5,13 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
-corner() {
-    local info
-    info=$(xwininfo -id "$1")
-    echo "$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info"),$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")"
-}
-
-at() { [ "$(corner "$1")" = "$2" ]; }
+at() { [ "$(e2e_corner "$1")" = "$2" ]; }
 
 e2e_add_user ann "isfuclockshow = 1, fuclockleft = 200, fuclocktop = 150"
 e2e_start_tolvane
 clock=$(e2e_wait_window "时钟" 20)
 e2e_wait_tray_icon 20 >/dev/null
-[ "$(corner "$clock")" = "200,150" ] || e2e_fail "shown at $(corner "$clock"), stored 200,150"
+[ "$(e2e_corner "$clock")" = "200,150" ] || e2e_fail "shown at $(e2e_corner "$clock"), stored 200,150"
 
 # Idle: the row is not touched (a write would undo this change made behind the program's back).
 e2e_sql "update tableuser set festipday = 99"
@@ -32,7 +26,7 @@ x=$((200 + w / 2))
 y=$((150 + h / 2))
 xdotool mousemove "$x" "$y" mousedown 1 sleep 0.2 mousemove $((x + 40)) $((y + 30)) sleep 0.2 \
     mousemove $((x + 100)) $((y + 70)) sleep 0.2 mouseup 1
-e2e_wait_for 5 at "$clock" 300,220 || e2e_fail "dragged to $(corner "$clock"), expected 300,220"
+e2e_wait_for 5 at "$clock" 300,220 || e2e_fail "dragged to $(e2e_corner "$clock"), expected 300,220"
 stored() { [ "$(e2e_sql "select fuclockleft || ',' || fuclocktop from tableuser")" = 300,220 ]; }
 e2e_wait_for 5 stored ||
     e2e_fail "the place was not stored: $(e2e_sql "select fuclockleft || ',' || fuclocktop from tableuser")"
@@ -41,6 +35,6 @@ wait "$E2E_TOLVANE" 2>/dev/null || true
 
 e2e_start_tolvane
 clock=$(e2e_wait_window "时钟" 20)
-[ "$(corner "$clock")" = "300,220" ] || e2e_fail "shown at $(corner "$clock") after the kill, expected 300,220"
+[ "$(e2e_corner "$clock")" = "300,220" ] || e2e_fail "shown at $(e2e_corner "$clock") after the kill, expected 300,220"
 e2e_shot after-kill
 echo "window place survives kill -9: passed"

@@ -107,6 +107,23 @@ private slots:
         QVERIFY(!clockWindow()->touItems[9]->isChecked());
     }
 
+    // Without a tray host the window's menu ends with the whole tray menu, and only then.
+    void withoutTrayHostTheWindowMenuCarriesTheTrayMenu() {
+        click("nclockshow");
+        TFloatingWindow* clock = clockWindow();
+        h->platform.trayHost = false;
+        emit clock->PopupMenu1->aboutToShow();
+        QCOMPARE(clock->PopupMenu1->actions().last(), clock->ntolvane);
+        QCOMPARE(clock->ntolvane->text(), QStringLiteral("Tolvane"));
+        QCOMPARE(clock->ntolvane->menu(), h->menu.PopupMenu1);
+        emit clock->PopupMenu1->aboutToShow();
+        QCOMPARE(clock->PopupMenu1->actions().count(clock->ntolvane), 1);
+        h->platform.trayHost = true;
+        emit clock->PopupMenu1->aboutToShow();
+        QVERIFY(!clock->PopupMenu1->actions().contains(clock->ntolvane));
+        QVERIFY(!clock->PopupMenu1->actions().last()->isSeparator());
+    }
+
     void clickThroughFromTheWindowMenuChecksTheTrayItem() {
         click("nclockshow");
         clockWindow()->move(200, 10);

@@ -124,6 +124,68 @@ private slots:
         QVERIFY(book().contacts().empty());
     }
 
+    void lunarBirthdayIsEnteredAndShownAsALunarDate() {
+        auto m = manager();
+        answers = {"家人"};
+        m->sbgaddClick();
+        QString failure;
+        m->runDialog = [&failure](TFormnewcall& dialog) {
+            dialog.ename->setText(QStringLiteral("奶奶"));
+            dialog.CheckBoxisknow->setChecked(true);
+            QTest::keyClicks(dialog.eyear, QStringLiteral("2033"));
+            if (dialog.cmon->findText(QStringLiteral("闰11")) != -1)
+                failure = "leap month offered before 农历生日";
+            dialog.CheckBoxlunar->setChecked(true);
+            // 2033 has a leap eleventh month of 29 days, offered right after the eleventh.
+            if (dialog.cmon->count() != 13 || dialog.cmon->itemText(11) != QStringLiteral("闰11"))
+                failure = "no 闰11 after 11";
+            dialog.cmon->setCurrentIndex(11);
+            if (dialog.cday->count() != 29) failure = "leap eleventh month is not 29 days";
+            dialog.cday->setCurrentText(QStringLiteral("29"));
+            // A year without that leap month keeps the ordinary one; back to 2033 and 闰11 again.
+            dialog.eyear->clear();
+            QTest::keyClicks(dialog.eyear, QStringLiteral("2034"));
+            if (dialog.cmon->count() != 12 || dialog.cmon->currentText() != QStringLiteral("11"))
+                failure = "2034 kept a leap month";
+            dialog.eyear->clear();
+            QTest::keyClicks(dialog.eyear, QStringLiteral("2033"));
+            dialog.cmon->setCurrentText(QStringLiteral("闰11"));
+            dialog.cday->setCurrentText(QStringLiteral("29"));
+            return true;
+        };
+        m->sbcaddClick();
+        QCOMPARE(failure, QString());
+        const Contact added = book().contacts().front();
+        QCOMPARE(added.birthlunar, int(kBirthLunarLeap));
+        QCOMPARE(added.birthmon, std::string("11"));
+        QCOMPARE(added.birthday, std::string("29"));
+        QCOMPARE(m->ListView1->item(0, 13)->text(), QStringLiteral("农历2033.闰11.29"));
+
+        // Modify: the dialog opens on the lunar date; confirming unchanged keeps it.
+        m->TreeView1->setCurrentItem(m->TreeView1->topLevelItem(0)->child(0)->child(0));
+        m->runDialog = [&failure](TFormnewcall& dialog) {
+            if (!dialog.CheckBoxlunar->isChecked() || dialog.cmon->currentText() != QStringLiteral("闰11") ||
+                dialog.cday->currentText() != QStringLiteral("29"))
+                failure = "loaded " + dialog.cmon->currentText() + "." + dialog.cday->currentText();
+            return true;
+        };
+        m->sbcfixClick();
+        QCOMPARE(failure, QString());
+        QCOMPARE(book().contacts().front().birthdayText(), std::string("农历2033.闰11.29"));
+
+        // Unchecked, the same fields are a solar birthday again.
+        m->TreeView1->setCurrentItem(m->TreeView1->topLevelItem(0)->child(0)->child(0));
+        m->runDialog = [](TFormnewcall& dialog) {
+            dialog.CheckBoxlunar->setChecked(false);
+            dialog.cmon->setCurrentText(QStringLiteral("12"));
+            dialog.cday->setCurrentText(QStringLiteral("31"));
+            return true;
+        };
+        m->sbcfixClick();
+        QCOMPARE(book().contacts().front().birthdayText(), std::string("2033.12.31"));
+        QCOMPARE(book().contacts().front().birthlunar, int(kBirthSolar));
+    }
+
     void deletingAGroupNeedsAChoiceAndAYes() {
         addContacts("家人", 2);
         auto m = manager();

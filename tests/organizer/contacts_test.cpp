@@ -124,3 +124,25 @@ TEST_F(ContactsTest, SearchIsAContainsMatch) {
     for (const Case& c : cases) EXPECT_EQ(names(book.search(c.criteria)), c.expected);
     EXPECT_THROW(book.search({{"name; drop table tablecall", "x"}}), std::invalid_argument);
 }
+
+TEST_F(ContactsTest, LunarBirthdayIsStoredReadBackAndShownAsLunar) {
+    book.addGroup("家人");
+    Contact grandmother = person("奶奶", "8");
+    grandmother.birthyear = "1948";
+    grandmother.birthday = "15";
+    grandmother.birthlunar = kBirthLunar;
+    book.addContact(groupId("家人"), grandmother);
+    book.addContact(groupId("家人"), person("小明", "5"));
+    EXPECT_EQ(book.firstNamed("奶奶")->birthlunar, kBirthLunar);
+    EXPECT_EQ(book.firstNamed("奶奶")->birthdayText(), "农历1948.8.15");
+    EXPECT_EQ(book.firstNamed("小明")->birthlunar, kBirthSolar);
+    EXPECT_EQ(book.firstNamed("小明")->birthdayText(), "1980.5.1");
+
+    Contact leap = *book.firstNamed("奶奶");
+    leap.birthlunar = kBirthLunarLeap;
+    ASSERT_TRUE(book.updateFirstNamed("奶奶", leap));
+    EXPECT_EQ(book.firstNamed("奶奶")->birthdayText(), "农历1948.闰8.15");
+    leap.birthlunar = kBirthSolar;
+    ASSERT_TRUE(book.updateFirstNamed("奶奶", leap));
+    EXPECT_EQ(book.firstNamed("奶奶")->birthdayText(), "1948.8.15");
+}

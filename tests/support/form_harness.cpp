@@ -35,6 +35,7 @@ int FormHarness::login(const char* columns, const std::string& name) {
         st.bind(1, id);
         st.run();
     }
+    dm.islogin = true;
     curuser.ID = id;
     curuser.name = name;
     dm.LoadUserSettings();

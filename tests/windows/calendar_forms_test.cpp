@@ -15,7 +15,9 @@
 #include "windows/calendarwindow.h"
 #include "windows/infobar.h"
 #include "windows/montip.h"
+#include "windows/setmonform.h"
 
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
@@ -75,6 +77,53 @@ private slots:
         QVERIFY(numbers[14]->font().bold()); // the 11th
         QVERIFY(!numbers[15]->font().bold());
         QCOMPARE(calendar()->lunarLabels[4]->text(), QStringLiteral("廿六"));
+    }
+
+    void solarTermsShowInTheirCellsAndTheDayTip() {
+        h->click("nmonshow");
+        const auto& lunar = calendar()->lunarLabels;
+        QCOMPARE(lunar[24]->text(), QStringLiteral("小满")); // 21 May, lunar 四月十七
+        QCOMPARE(lunar[23]->text(), QStringLiteral("十六"));
+        QCOMPARE(lunar[8]->text(), QStringLiteral("四月")); // 立夏 on 5 May starts the fourth month
+        enter(calendar()->numberLabels[8]);
+        QCOMPARE(calendar()->tip()->Label2->text(), QStringLiteral("\n立夏 11:03\n全国碘缺乏病防治日"));
+    }
+
+    void pagingStopsAtTheEndsOfTheCalendar() {
+        setDisplayedMonth({1900, 1});
+        h->click("nmonshow");
+        h->click("N19");
+        QCOMPARE(displayedMonth(), (YearMonth{1900, 1}));
+        // 1 January 1900 (a Monday) is before the lunar table: no lunar text; 31 January is its first day.
+        QCOMPARE(calendar()->numberLabels[1]->text(), QStringLiteral("1"));
+        QCOMPARE(calendar()->lunarLabels[1]->text(), QString());
+        QCOMPARE(calendar()->lunarLabels[31]->text(), QStringLiteral("一月"));
+        h->click("N18");
+        QCOMPARE(displayedMonth(), (YearMonth{1900, 2}));
+        setDisplayedMonth({2100, 12});
+        h->click("N18");
+        QCOMPARE(displayedMonth(), (YearMonth{2100, 12}));
+        QCOMPARE(calendar()->Labelyear->text(), QStringLiteral("2100年"));
+        QCOMPARE(calendar()->lunarLabels[33]->text(), QStringLiteral("腊月")); // 31 December 2100, a Friday
+    }
+
+    void jumpDialogOffersAndAcceptsOnlyTheCalendarsYears() {
+        TFormsetmon dialog({2008, 5});
+        QCOMPARE(dialog.cbyear->count(), 201);
+        QCOMPARE(dialog.cbyear->itemText(0), QStringLiteral("1900"));
+        QCOMPARE(dialog.cbyear->itemText(200), QStringLiteral("2100"));
+        for (const char* year : {"1899", "2101"}) {
+            dialog.cbyear->setEditText(QString::fromLatin1(year));
+            dialog.SpeedButton1Click();
+            QCOMPARE(h->messages.last(), QStringLiteral("输入越界"));
+            QVERIFY(!dialog.chosen());
+            QCOMPARE(dialog.result(), 0);
+        }
+        dialog.cbyear->setEditText(QStringLiteral("1900"));
+        dialog.cbmon->setCurrentIndex(0);
+        dialog.SpeedButton1Click();
+        QCOMPARE(dialog.chosen(), (std::optional<YearMonth>{YearMonth{1900, 1}}));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void trayItemsNavigateOnlyWhileShown() {

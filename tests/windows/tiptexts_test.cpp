@@ -21,6 +21,8 @@ TEST(TrayTipTexts, NameTheDayAsTheTipShowsIt) {
     EXPECT_EQ(texts.star, "魔蝎座");
     EXPECT_EQ(texts.nong, "冬月十四");
     EXPECT_EQ(TrayTipTextsFor({2026, 12, 14}, 0).week, "星期一");
+    // On a solar term's day the lunar line names the term and its time.
+    EXPECT_EQ(TrayTipTextsFor({2023, 12, 22}, 0).nong, "冬月初十 冬至 11:27");
 }
 
 TEST(TrayTipTexts, UptimeCountsHoursAndMinutesOfA32BitCount) {
