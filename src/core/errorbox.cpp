@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -12,6 +13,11 @@ namespace tlv {
 void showErrorBox(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tolvane"), text, QMessageBox::Ok);
     execMessageBox(box);
+}
+
+void reportError(const QString& text) {
+    std::fprintf(stderr, "tolvane: %s\n", text.toLocal8Bit().constData());
+    openErrorMessage(text);
 }
 
 TolvaneApplication::TolvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -9,6 +9,10 @@ namespace tlv {
 // loop, the exit). Everywhere else, and always in timed work, the box is openErrorMessage's
 // (core/dialogs.h), which returns at once.
 void showErrorBox(const QString& text);
+// An error met by a timer, a signal handler or the start-up: on standard error (a start from the
+// session's autostart leaves it in the session log) and in a box that does not wait for its OK, so
+// the other timers go on. The program goes on too.
+void reportError(const QString& text);
 
 class TolvaneApplication : public QApplication {
 public:

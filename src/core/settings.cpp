@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -231,6 +232,25 @@ void AddLaterColumns(Database& db) {
                        std::string(c.type))
                 .run();
     }
+}
+
+namespace {
+constexpr RefreshInterval kRefreshIntervals[] = {
+    {&tuser::weahour, 12, 1, 3600 * 1000}, {&tuser::lifesec, 99, 1, 1000}, {&tuser::cpumsec, 100, 100, 1},
+    {&tuser::ramsec, 99, 1, 1000},         {&tuser::dirsec, 99, 1, 1000},  {&tuser::notesec, 99, 1, 1000},
+    {&tuser::infosec, 99, 1, 1000},
+};
+} // namespace
+
+const RefreshInterval& refreshInterval(int tuser::*field) {
+    for (const RefreshInterval& r : kRefreshIntervals)
+        if (r.field == field) return r;
+    throw std::logic_error("not a refresh interval");
+}
+
+int RefreshIntervalMs(const tuser& user, int tuser::*field) {
+    const RefreshInterval& r = refreshInterval(field);
+    return std::clamp(user.*field, r.scale, r.maxPosition * r.scale) * r.msPerUnit;
 }
 
 int PaperIntervalMs(const tuser& user) {

@@ -64,6 +64,20 @@ void WriteUserDefaults(Database& db, int userId, const Date& today);
 // Timerpaper's interval: papermin minutes plus papersec seconds, held within 0..INT_MAX.
 int PaperIntervalMs(const tuser& user);
 
+// The refresh intervals the settings dialog offers, declared once: its up-down runs 1..maxPosition,
+// the stored value is position × scale, and one stored unit lasts msPerUnit milliseconds.
+struct RefreshInterval {
+    int tuser::*field;
+    int maxPosition;
+    int scale;
+    int msPerUnit;
+};
+// The entry of weahour, lifesec, cpumsec, ramsec, dirsec, notesec or infosec.
+const RefreshInterval& refreshInterval(int tuser::*field);
+// A window's refresh period from a stored value, held within what the settings dialog offers: a
+// hand-edited cpumsec = 1 must not sample a thousand times a second.
+int RefreshIntervalMs(const tuser& user, int tuser::*field);
+
 // Skin file names (bare names inside the skins folder); "" when the row is missing.
 std::string SkinOf(Database& db, int userId, WindowKey key);
 std::string IconSkinOf(Database& db, int userId);

@@ -151,30 +151,31 @@ QWidget* TFormset::buildIntervals() {
     auto* group = new QGroupBox("刷新设置");
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
-    addInterval(grid, 0, 0, udweather, lweather, "weather", "小时", "刷新天气预报", 12, &tuser::weahour, 1);
-    addInterval(grid, 1, 0, udlizhi, llizhi, "lizhi", "秒钟", "刷新生活之友", 99, &tuser::lifesec, 1);
-    addInterval(grid, 2, 0, udcpu, lcpu, "cpu", "秒", "刷新CPU使用率", 100, &tuser::cpumsec, 10, 100);
-    addInterval(grid, 3, 0, udram, lram, "ram", "秒", "刷新内存情况", 99, &tuser::ramsec, 2);
-    addInterval(grid, 0, 1, uddir, ldir, "dir", "秒", "刷新硬盘情况", 99, &tuser::dirsec, 2);
-    addInterval(grid, 1, 1, udnote, lnote, "note", "秒", "刷新便条本", 99, &tuser::notesec, 10);
-    addInterval(grid, 2, 1, udinfo, linfo, "info", "秒", "刷新信息栏", 99, &tuser::infosec, 10);
+    addInterval(grid, 0, 0, udweather, lweather, "weather", "小时", "刷新天气预报", &tuser::weahour, 1);
+    addInterval(grid, 1, 0, udlizhi, llizhi, "lizhi", "秒钟", "刷新生活之友", &tuser::lifesec, 1);
+    addInterval(grid, 2, 0, udcpu, lcpu, "cpu", "秒", "刷新CPU使用率", &tuser::cpumsec, 10);
+    addInterval(grid, 3, 0, udram, lram, "ram", "秒", "刷新内存情况", &tuser::ramsec, 2);
+    addInterval(grid, 0, 1, uddir, ldir, "dir", "秒", "刷新硬盘情况", &tuser::dirsec, 2);
+    addInterval(grid, 1, 1, udnote, lnote, "note", "秒", "刷新便条本", &tuser::notesec, 10);
+    addInterval(grid, 2, 1, udinfo, linfo, "info", "秒", "刷新信息栏", &tuser::infosec, 10);
     grid->setColumnMinimumWidth(5, 24);
     return group;
 }
 
 void TFormset::addInterval(QGridLayout* grid, int row, int column, TUpDown*& ud, QLabel*& label,
-                           const char* name, const char* unit, const char* what, int max, int tuser::*field,
-                           int defaultPosition, int scale) {
+                           const char* name, const char* unit, const char* what, int tuser::*field,
+                           int defaultPosition) {
     QWidget* parent = grid->parentWidget();
+    const RefreshInterval& range = refreshInterval(field);
     label = numberLabel(parent, (QByteArray("l") + name).constData());
-    ud = upDown(parent, QStringLiteral("ud") + QString::fromUtf8(name), max);
+    ud = upDown(parent, QStringLiteral("ud") + QString::fromUtf8(name), range.maxPosition);
     const int at = column * 6;
     grid->addWidget(new QLabel("每隔", parent), row, at);
     grid->addWidget(label, row, at + 1);
     grid->addWidget(ud, row, at + 2);
     grid->addWidget(new QLabel(QString::fromUtf8(unit), parent), row, at + 3);
     grid->addWidget(new QLabel(QString::fromUtf8(what), parent), row, at + 4);
-    intervals_.push_back({ud, label, field, scale, defaultPosition});
+    intervals_.push_back({ud, label, field, range.scale, defaultPosition});
     const Interval interval = intervals_.back();
     connect(ud, &TUpDown::clicked, this, [this, interval] { showPosition(interval); });
 }

@@ -110,8 +110,8 @@ private:
     QWidget* buildLeadTimes();
     QWidget* buildWeatherSource();
     void addInterval(QGridLayout* grid, int row, int column, TUpDown*& upDown, QLabel*& label,
-                     const char* name, const char* unit, const char* what, int max, int tuser::*field,
-                     int defaultPosition, int scale = 1);
+                     const char* name, const char* unit, const char* what, int tuser::*field,
+                     int defaultPosition);
     void addLeadTime(QGridLayout* grid, int row, QCheckBox*& box, TUpDown*& upDown, QLabel*& label,
                      const char* name, const char* caption, int tuser::*enabled, int tuser::*days);
     // The label's text after an arrow click.

@@ -122,7 +122,13 @@ bool Tdm::StartUp() {
     if (closed_) return false;
     ApplyTimers();
     createTrayIcon();
-    emit startedUp();
+    // Each handler reports its own errors; one that escapes all the same must not end the program
+    // (past main it would abort it) over a file a person can fix.
+    try {
+        emit startedUp();
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
     return !closed_;
 }
 
@@ -202,18 +208,21 @@ void Tdm::ShowUserWindows() {
 }
 
 void Tdm::ApplyTimers() {
-    if (curuser.bao == "wu")
-        Timerbao.stop();
-    else
-        Timerbao.start();
+    // A minute timer that runs already keeps its phase: restarted at every "应用", the usage minute
+    // under way was lost, and pressed more often than once a minute no minute was counted at all.
+    const auto keepRunning = [](QTimer& timer, bool on) {
+        if (!on)
+            timer.stop();
+        else if (!timer.isActive())
+            timer.start();
+    };
+    keepRunning(Timerbao, curuser.bao != "wu");
     Timerpaper.setInterval(scaledInterval(PaperIntervalMs(curuser)));
     runPaperTimer();
-    if (curuser.iseye == 1)
-        Timereye.start();
-    else
-        Timereye.stop();
+    keepRunning(Timereye, curuser.iseye == 1);
     pop_->setChecked(curuser.ispapershowing == 1 ? "npaperplay" : "npaperstop", true);
-    timeruse.start();
+    keepRunning(timeruse, true);
+    if (curuser.ispapershowing == 1) emit paperChangeDue();
 }
 
 void Tdm::onPaperPlay(bool playing) {

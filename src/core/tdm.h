@@ -71,6 +71,9 @@ public:
 signals:
     // After the login: the settings are loaded, the windows shown, the timers set, the icon shown.
     void startedUp();
+    // ApplyTimers with the wallpaper rotation running (at login and at the settings dialog's
+    // "应用"): one change is due at once.
+    void paperChangeDue();
     // The mouse moved over the tray icon / a button went up on it (XEmbed hosts), or a click
     // arrived from a StatusNotifierItem host (trayIconReleased only).
     void trayIconHovered();

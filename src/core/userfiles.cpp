@@ -31,11 +31,13 @@ void CheckNameUsableInFileNames(std::string_view name) {
 
 std::filesystem::path UserFilePath(const std::filesystem::path& apppath, std::string_view name,
                                    std::string_view suffix) {
+    // A hand-edited store may hold "/abs/x" or "../x": such a name never becomes a path.
+    CheckNameUsableInFileNames(name);
     return apppath / "data" / (std::string(name) + std::string(suffix));
 }
 
 void CreateUserFiles(const std::filesystem::path& apppath, std::string_view name) {
-    CheckNameUsableInFileNames(name);
+    CheckNameUsableInFileNames(name); // before the shipped list is read
     // The shipped festival list lies in the program folder when portable, in the install otherwise.
     std::filesystem::path shippedList = apppath / "data" / "fesmemo.dat";
     if (!std::filesystem::exists(shippedList)) shippedList = sharedpath() / "data" / "fesmemo.dat";

@@ -80,7 +80,8 @@ void ChangePassword(Database& db, std::string_view name, std::string_view passwo
 // character, or too long.
 void CheckNameUsableInFileNames(std::string_view name);
 
-// apppath/data/<name><suffix>: the user's files lie flat in data/ with the name as prefix.
+// apppath/data/<name><suffix>: the user's files lie flat in data/ with the name as prefix. Every
+// per-user file name is made here; a name unusable in file names throws UserError.
 std::filesystem::path UserFilePath(const std::filesystem::path& apppath, std::string_view name,
                                    std::string_view suffix);
 

@@ -27,7 +27,7 @@ void TFormfucpu::placeControls() {
 }
 
 int TFormfucpu::timerInterval() const {
-    return curuser.cpumsec;
+    return RefreshIntervalMs(curuser, &tuser::cpumsec);
 }
 
 void TFormfucpu::TimerTimer() {

@@ -6,8 +6,6 @@
 #include "skin/skinlabel.h"
 #include "skin/skinpicture.h"
 
-#include <climits>
-
 namespace tlv {
 
 TFormfudir::TFormfudir(FloatingWindows& host, Flags flags) : TFloatingWindow(WindowKey::dir, host, flags) {
@@ -44,7 +42,7 @@ void TFormfudir::placeControls() {
 }
 
 int TFormfudir::timerInterval() const {
-    return curuser.dirsec > INT_MAX / 1000 ? INT_MAX : curuser.dirsec * 1000;
+    return RefreshIntervalMs(curuser, &tuser::dirsec);
 }
 
 void TFormfudir::RefreshDisk() {

@@ -66,6 +66,34 @@ double number(const json& list, std::size_t i) {
     return v.get<double>();
 }
 
+// A real reply is about 1 KiB and three levels deep (reply, daily, lists). Anything far beyond is
+// refused before a document is built: nested lists cost far more memory than their text.
+constexpr std::size_t kMaxReplyBytes = 64 * 1024;
+constexpr int kMaxDepth = 8;
+
+// One pass over the text, outside strings counting how deep the brackets go.
+void checkReplyShape(std::string_view text) {
+    if (text.size() > kMaxReplyBytes) throw ForecastError("预报回复太大");
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) throw ForecastError("预报回复嵌套太深");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 } // namespace
 
 std::string forecastQuery(double latitude, double longitude) {
@@ -114,6 +142,7 @@ std::string forecastDateText(std::string_view isoDate) {
 }
 
 WeatherDays parseForecast(std::string_view text) {
+    checkReplyShape(text);
     const json reply = json::parse(text.begin(), text.end(), nullptr, false);
     if (reply.is_discarded() || !reply.is_object()) throw ForecastError("预报不是有效的 JSON");
     // The service's own error reply; its fields are read only when they have the expected types.

@@ -9,8 +9,6 @@
 
 #include <QProgressBar>
 
-#include <climits>
-
 namespace tlv {
 
 namespace {
@@ -68,7 +66,7 @@ void TFormfuram::placeControls() {
 }
 
 int TFormfuram::timerInterval() const {
-    return curuser.ramsec > INT_MAX / 1000 ? INT_MAX : curuser.ramsec * 1000;
+    return RefreshIntervalMs(curuser, &tuser::ramsec);
 }
 
 void TFormfuram::TimerTimer() {
@@ -86,7 +84,11 @@ void TFormfuram::showFigures(const MemoryFigures& figures) {
           Row{figures.virtualMemory, Labelxuni2, xunibar}}) {
         setLabelText(row.text, QString::fromStdString(memoryText(row.amount)));
         const int percent = memoryPercent(row.amount);
-        if (row.bar->value() != percent) row.bar->setValue(percent);
+        if (row.bar->value() == percent) continue;
+        row.bar->setValue(percent);
+        // QProgressBar repaints only for changes of a whole chunk's width: 11 % to 15 % kept the
+        // old bar on screen while the figure beside it moved on.
+        row.bar->update();
     }
 }
 

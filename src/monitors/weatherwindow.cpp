@@ -23,8 +23,6 @@ namespace {
 
 // Label boxes of the day texts: width by kind, 13 pixels high at least.
 constexpr int kDateWidth = 62, kWeaWidth = 78, kTemWidth = 66, kWindWidth = 66, kLabelHeight = 13;
-// weahour is at most 12 in the settings dialog; larger stored values still fit a timer.
-constexpr int kMaxWeatherHours = 596;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -132,7 +130,7 @@ void TFormfuwea::placeControls() {
 }
 
 int TFormfuwea::timerInterval() const {
-    return std::clamp(curuser.weahour, 0, kMaxWeatherHours) * 1000 * 3600;
+    return RefreshIntervalMs(curuser, &tuser::weahour);
 }
 
 void TFormfuwea::fill() {

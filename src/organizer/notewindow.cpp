@@ -43,7 +43,7 @@ Image TFormfunote::readSkin(const std::filesystem::path& file) {
 }
 
 int TFormfunote::timerInterval() const {
-    return std::clamp(curuser.notesec, 1, 99) * 1000;
+    return RefreshIntervalMs(curuser, &tuser::notesec);
 }
 
 NoteGrid TFormfunote::grid() const {

@@ -42,16 +42,17 @@ void registerTasks(AppContext& context) {
         quick.show();
         quick.btnaddClick();
     });
-    QObject::connect(&context.dm.Timertip, &QTimer::timeout, &context.dm, [] { checkTips(false); });
-    QObject::connect(&context.dm, &Tdm::startedUp, &context.dm, [] {
-        // Still inside the start-up sequence: a failing store is reported here, and the run goes on
-        // without waiting for the box.
+    // A failing store is reported without waiting for OK, and the run (and the other timers) go on.
+    const auto checkReporting = [](bool startUp) {
         try {
-            checkTips(true);
+            checkTips(startUp);
         } catch (const std::exception& e) {
-            openErrorMessage(QString::fromUtf8(e.what()));
+            reportError(QString::fromUtf8(e.what()));
         }
-    });
+    };
+    QObject::connect(&context.dm.Timertip, &QTimer::timeout, &context.dm,
+                     [checkReporting] { checkReporting(false); });
+    QObject::connect(&context.dm, &Tdm::startedUp, &context.dm, [checkReporting] { checkReporting(true); });
 }
 
 } // namespace tlv

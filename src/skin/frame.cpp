@@ -71,6 +71,9 @@ TFloatingWindow::TFloatingWindow(WindowKey key, FloatingWindows& host, Flags fla
     setWindowTitle(QString::fromUtf8(windowInfo(key).caption.data(),
                                      static_cast<qsizetype>(windowInfo(key).caption.size())));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Qt shows hints only in the active window, and a desktop window never is: without this the
+    // full text of a cut line (info bar, notes) could never be read.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // The picture covers the whole window: nothing to clear under it on a repaint.
     setAttribute(Qt::WA_NoSystemBackground);
     Imageback = new TSkinPicture(this);

@@ -22,11 +22,10 @@ void registerWallpaper(AppContext& context) {
                                      return std::make_unique<TFormfupaper>(host, flags, *control);
                                  });
 
-    QObject::connect(&context.dm.Timerpaper, &QTimer::timeout, control, &WallpaperControl::TimerpaperTimer);
-    // At login a running rotation changes the wallpaper at once.
-    QObject::connect(&context.dm, &Tdm::startedUp, control, [control] {
-        if (curuser.ispapershowing == 1) control->TimerpaperTimer();
-    });
+    QObject::connect(&context.dm.Timerpaper, &QTimer::timeout, control,
+                     [control] { control->TimerpaperTimer(); });
+    // At login and at the settings dialog's "应用" a running rotation changes the wallpaper at once.
+    QObject::connect(&context.dm, &Tdm::paperChangeDue, control, [control] { control->TimerpaperTimer(); });
     // The buttons follow the check mark itself, however it changes: a click, or the login setting
     // it (without a click) after the windows were made.
     FloatingWindows* windows = &context.windows;
@@ -35,10 +34,11 @@ void registerWallpaper(AppContext& context) {
             window->updateButtons();
     });
     QObject::connect(&context.menu, &TFormpop::paperPlayChanged, control, [control](bool playing) {
-        if (playing) control->TimerpaperTimer();
+        if (playing) control->TimerpaperTimer(WallpaperControl::Asked::byPerson);
     });
 
-    context.menu.bind(QStringLiteral("npapernext"), [control] { control->TimerpaperTimer(); });
+    context.menu.bind(QStringLiteral("npapernext"),
+                      [control] { control->TimerpaperTimer(WallpaperControl::Asked::byPerson); });
     auto setInterval = std::make_shared<QPointer<TFormsetpaper>>();
     Tdm* dm = &context.dm;
     context.menu.bind(QStringLiteral("N32"), [dm, setInterval] {

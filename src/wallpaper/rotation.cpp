@@ -24,10 +24,6 @@ std::vector<std::string> readList(const fs::path& listFile) {
 
 } // namespace
 
-fs::path paperListFile(const fs::path& app, const std::string& userName) {
-    return app / "data" / fs::u8path(userName + "paper.dat");
-}
-
 std::vector<std::string> PrunePaperList(const fs::path& listFile) {
     std::vector<std::string> list = readList(listFile);
     const std::size_t before = list.size();

@@ -12,9 +12,6 @@
 
 namespace tlv {
 
-// data/<name>paper.dat of a user.
-std::filesystem::path paperListFile(const std::filesystem::path& app, const std::string& userName);
-
 // Drops every entry whose file no longer exists and writes the list back; gives the kept list.
 std::vector<std::string> PrunePaperList(const std::filesystem::path& listFile);
 

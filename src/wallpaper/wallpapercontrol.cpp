@@ -1,8 +1,10 @@
 #include "wallpaper/wallpapercontrol.h"
 
 #include "core/appstate.h"
+#include "core/errorbox.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
+#include "core/users.h"
 #include "platform/platform.h"
 #include "skin/floatingwindows.h"
 #include "wallpaper/wallpaperwindow.h"
@@ -17,7 +19,7 @@ WallpaperControl::WallpaperControl(TFormpop& menu, FloatingWindows& windows, QOb
 }
 
 std::filesystem::path WallpaperControl::listFile() const {
-    return paperListFile(apppath(), curuser.name);
+    return UserFilePath(apppath(), curuser.name, "paper.dat");
 }
 
 // The user may change (login) after the control was made: every run asks for the current files.
@@ -26,9 +28,15 @@ void WallpaperControl::syncRotation() {
     rotation_.setConvertedFile(apppath() / "paper.bmp");
 }
 
-void WallpaperControl::TimerpaperTimer() {
-    syncRotation();
-    rotation_.TimerpaperTimer();
+void WallpaperControl::TimerpaperTimer(Asked asked) {
+    try {
+        syncRotation();
+        rotation_.TimerpaperTimer();
+        failing_ = false;
+    } catch (const std::exception& e) {
+        if (!failing_ || asked == Asked::byPerson) reportError(QString::fromUtf8(e.what()));
+        failing_ = true;
+    }
 }
 
 void WallpaperControl::redrawNext() {

@@ -16,8 +16,11 @@ class WallpaperControl : public QObject {
 public:
     WallpaperControl(TFormpop& menu, FloatingWindows& windows, QObject* parent);
 
-    // One change of the logged-in user's list.
-    void TimerpaperTimer();
+    // One change of the logged-in user's list. An error (the list unreadable, the name no file
+    // name) is reported and the run goes on: by the timer, the login and "应用" once until a change
+    // succeeds again, since it would come back at every tick; at a person's "换一张" every time.
+    enum class Asked { byTimer, byPerson };
+    void TimerpaperTimer(Asked asked = Asked::byTimer);
     // After rows were deleted in the manager.
     void redrawNext();
     bool playing() const;
@@ -32,6 +35,7 @@ private:
     TFormpop& menu_;
     FloatingWindows& windows_;
     WallpaperRotation rotation_;
+    bool failing_ = false;
 };
 
 } // namespace tlv

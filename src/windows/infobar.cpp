@@ -25,8 +25,8 @@ Image TFormfuinfo::readSkin(const std::filesystem::path& file) {
 }
 
 int TFormfuinfo::timerInterval() const {
-    // The user's pace for turning pages; a missing setting turns them every second.
-    return std::clamp(curuser.infosec, 1, 24 * 3600) * 1000;
+    // The user's pace for turning pages.
+    return RefreshIntervalMs(curuser, &tuser::infosec);
 }
 
 int TFormfuinfo::perPage() const {

@@ -36,7 +36,7 @@ void TFormfulife::placeControls() {
 }
 
 int TFormfulife::timerInterval() const {
-    return std::clamp(curuser.lifesec, 1, 99) * 1000;
+    return RefreshIntervalMs(curuser, &tuser::lifesec);
 }
 
 void TFormfulife::refresh() {

@@ -371,6 +371,25 @@ private slots:
         QCOMPARE(h->column("usemin"), 0);
     }
 
+    // "应用" pressed more often than the usage timer ticks: the minutes are still counted, and the
+    // chime and eye-care timers keep their phase too.
+    void applyKeepsTheMinuteTimersRunning() {
+        registerCoreServices(h->context);
+        h->login("bao = 'one', iseye = 1, useday = 0, usehour = 0, usemin = 0");
+        std::vector<std::unique_ptr<QSignalSpy>> ticks;
+        for (QTimer* t : {&h->dm.Timerbao, &h->dm.Timereye, &h->dm.timeruse}) {
+            t->start(400);
+            ticks.push_back(std::make_unique<QSignalSpy>(t, &QTimer::timeout));
+        }
+        std::unique_ptr<TFormset> d(openDialog());
+        for (int press = 0; press < 8; ++press) {
+            QTest::qWait(150);
+            d->sbyingClick();
+        }
+        for (const auto& spy : ticks) QVERIFY(spy->count() >= 2);
+        QVERIFY(h->column("usemin") >= 2);
+    }
+
     void theUpdateDialogReportsNewerThenAFailureClearsTheMark() {
         writeFileAtomically(apppath() / "update.dat", EncodeVersionRecord({"v3.0", day(2026, 12, 12)}));
         CannedServer server;

@@ -214,6 +214,28 @@ TEST(PaperInterval, MinutesAndSecondsWithinRange) {
     EXPECT_EQ(PaperIntervalMs(u), 0);
 }
 
+// Every refresh period stays within what the settings dialog offers, whatever the store holds.
+TEST(RefreshInterval, StoredValuesAreHeldToTheDialogsRange) {
+    struct Case {
+        int tuser::*field;
+        int stored;
+        int ms;
+    };
+    for (const Case& c : {Case{&tuser::weahour, 0, 3600000},
+                          {&tuser::weahour, 1000, 12 * 3600000},
+                          {&tuser::lifesec, -3, 1000},
+                          {&tuser::cpumsec, 1, 100},
+                          {&tuser::cpumsec, 20000, 10000},
+                          {&tuser::ramsec, 2, 2000},
+                          {&tuser::dirsec, 0, 1000},
+                          {&tuser::notesec, 500, 99000},
+                          {&tuser::infosec, INT_MAX, 99000}}) {
+        tuser u;
+        u.*c.field = c.stored;
+        EXPECT_EQ(RefreshIntervalMs(u, c.field), c.ms) << c.stored;
+    }
+}
+
 TEST_F(Settings, AutoRunFlagOfTheProgramRow) {
     EXPECT_FALSE(ReadIsRun(db));
     StoreIsRun(db, true);

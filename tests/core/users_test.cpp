@@ -182,6 +182,14 @@ TEST_F(Users, NamesThatCannotBeFileNamesStoreAndWriteNothing) {
     EXPECT_EQ(app.listing(), before);
 }
 
+// A hand-edited row can hold any name: every per-user file name is refused for one that is a path.
+TEST_F(Users, NoUserFileIsNamedAfterANameThatIsAPath) {
+    for (const std::string name : {"/abs/x", "../x", "a/../../b", ""})
+        for (const char* suffix : {"paper.dat", "note.dat", "fescheck.dat", "fesday.dat", "fesmemo.dat"})
+            EXPECT_THROW(UserFilePath(app.app(), name, suffix), UserError) << name << suffix;
+    EXPECT_EQ(UserFilePath(app.app(), "..", "note.dat"), app.data() / "..note.dat");
+}
+
 TEST_F(Users, MissingShippedListStoresNoUser) {
     std::filesystem::remove(app.data() / "fesmemo.dat");
     const auto before = app.listing();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 using namespace tlv;
 
 namespace {
@@ -106,6 +108,31 @@ TEST(ForecastService, RepliesThatAreNoForecastAreErrors) {
           "{\"daily\":{\"time\":[\"2026-06-26\"],\"weather_code\":[1],\"temperature_2m_max\":[1],"
           "\"temperature_2m_min\":[1],\"wind_speed_10m_max\":[1],\"wind_direction_10m_dominant\":[1]}}"})
         EXPECT_THROW(parseForecast(reply), ForecastError) << reply;
+}
+
+// The largest peak of this process's memory so far, in KiB.
+long peakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A reply as large as a download may be, nested to the bottom, is refused without building it.
+TEST(ForecastService, DeepOrHugeRepliesAreRefusedBeforeTheyAreBuilt) {
+    const std::size_t half = 2u << 20;
+    const std::string nested =
+        "{\"daily\":" + std::string(half - 16, '[') + std::string(half - 16, ']') + "}";
+    const std::string wide = "{\"daily\":{\"time\":[" + std::string(4u << 20, ' ') + "]}}";
+    const long before = peakMemoryKiB();
+    for (const std::string* reply : {&nested, &wide}) EXPECT_THROW(parseForecast(*reply), ForecastError);
+    EXPECT_LT(peakMemoryKiB() - before, 8 * 1024);
+}
+
+// Brackets inside texts are no nesting: the recorded reply with such a member still maps.
+TEST(ForecastService, BracketsInTextsAreNotCountedAsNesting) {
+    std::string json = readFileBytes(std::string(TOLVANE_TEST_DATA) + "/forecast_beijing.json");
+    json.insert(json.find('{') + 1, "\"note\":\"[[[[[[[[[[{{{{{{{{{{\\\"]]]]\",");
+    EXPECT_EQ(parseForecast(json)[0].wea, "雷阵雨");
 }
 
 TEST(ForecastService, UnknownCodesHaveATextButNoPicture) {

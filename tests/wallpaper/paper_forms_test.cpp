@@ -2,6 +2,7 @@
 #include "core/appstate.h"
 #include "core/database.h"
 #include "core/settings.h"
+#include "core/settingsform.h"
 #include "core/tdm.h"
 #include "core/traymenu.h"
 #include "core/users.h"
@@ -17,12 +18,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 using namespace tlv;
 namespace fs = std::filesystem;
@@ -57,6 +62,12 @@ class PaperFormsTest : public QObject {
             manager.ListView1->selectionModel()->select(manager.ListView1->model()->index(row, 0),
                                                         QItemSelectionModel::Select |
                                                             QItemSelectionModel::Rows);
+    }
+
+    int wallpaperChanges() const {
+        return static_cast<int>(
+            std::count_if(h->platform.calls.begin(), h->platform.calls.end(),
+                          [](const std::string& c) { return c.starts_with("wallpaper "); }));
     }
 
 private slots:
@@ -234,6 +245,66 @@ private slots:
         test::FormHarness::settle();
         QCOMPARE(h->dm.Timerpaper.isActive(), runsAfter);
         if (runsAfter) QCOMPARE(h->dm.Timerpaper.interval(), (minutes * 60 + seconds) * 1000);
+    }
+
+    // The settings dialog's "应用" while the rotation runs: one change at once.
+    void applyWhileTheRotationRunsChangesTheWallpaperOnce() {
+        registerWallpaper(h->context);
+        writeList({picture("a.png"), picture("b.png")});
+        curuser.ispapershowing = 1;
+        h->platform.calls.clear();
+        std::unique_ptr<TFormset> dialog(new TFormset(h->dm));
+        dialog->ReloadSettingsDialog();
+        dialog->sbyingClick();
+        QCOMPARE(wallpaperChanges(), 1);
+        curuser.ispapershowing = 0;
+        dialog->sbyingClick();
+        QCOMPARE(wallpaperChanges(), 1);
+    }
+
+    // A list a person can repair (a folder, a pipe, a device, too large, unreadable) is reported
+    // once, without waiting for OK, at the login's change and by the running timer; nothing throws.
+    void anUnreadableListIsReportedOnceAndTheRotationGoesOn_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"folder", "fifo", "device", "large", "unreadable"})
+            QTest::newRow(kind) << kind;
+    }
+    void anUnreadableListIsReportedOnceAndTheRotationGoesOn() {
+        QFETCH(QString, kind);
+        if (kind == "unreadable" && geteuid() == 0) QSKIP("root reads any file");
+        registerWallpaper(h->context);
+        const fs::path list = control->listFile();
+        fs::remove(list);
+        if (kind == "folder") fs::create_directory(list);
+        if (kind == "fifo") QCOMPARE(mkfifo(list.c_str(), 0600), 0);
+        if (kind == "device") fs::create_symlink("/dev/zero", list);
+        if (kind == "large") writeFileAtomically(list, std::string(kMaxListFileBytes + 1, 'x'));
+        if (kind == "unreadable") {
+            writeListFile(list, {"x"});
+            fs::permissions(list, fs::perms::none);
+        }
+        curuser.ispapershowing = 1;
+        h->dm.ApplyTimers();
+        QCOMPARE(h->messages.size(), 1);
+        QVERIFY2(h->messages[0].contains(QString::fromStdString(list.filename().string())),
+                 qPrintable(h->messages[0]));
+        h->dm.Timerpaper.start(20);
+        QSignalSpy ticks(&h->dm.Timerpaper, &QTimer::timeout);
+        QTRY_VERIFY(ticks.count() >= 2);
+        QCOMPARE(h->messages.size(), 1);
+        if (kind == "unreadable") fs::permissions(list, fs::perms::owner_all);
+    }
+
+    // A hand-edited user name that is a path reaches no file outside the data folder.
+    void aUserNameThatIsAPathReachesNoFileOutsideTheDataFolder() {
+        registerWallpaper(h->context);
+        const fs::path outside = apppath() / "xpaper.dat";
+        writeListFile(outside, {"/nowhere/gone.png"});
+        curuser.name = "../x";
+        curuser.ispapershowing = 1;
+        h->click("npapernext");
+        QCOMPARE(readListFile(outside), std::vector<std::string>{"/nowhere/gone.png"});
+        QCOMPARE(h->messages.size(), 1);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 
 using namespace tlv;
 
@@ -242,6 +243,28 @@ private slots:
             fitReminderLine(QStringLiteral("今天是国际消除对妇女的暴力日"), font, QSize(70, 20));
         QVERIFY2(squeezed.contains(QStringLiteral("…")) && squeezed.endsWith(QStringLiteral("日")),
                  qPrintable(squeezed));
+    }
+
+    // A line cut by its box shows its whole text on hovering, although a desktop window is never
+    // the active one.
+    void anInfoBarLineShowsItsWholeTextOnHoverWhileTheBarIsInactive() {
+        fixedClock.time.date = {2008, 9, 24};
+        WriteOwnList(files(), {{"一个名字很长很长很长很长的纪念日", "9.26", true}});
+        h->click("ninfoshow");
+        TFormfuinfo* bar = infoBar();
+        QVERIFY(bar && !bar->lineLabels().empty());
+        QVERIFY(QTest::qWaitForWindowExposed(bar));
+        // Another program's window has the keyboard, as on a desktop.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!bar->isActiveWindow());
+        QWidget* line = bar->lineLabels().front();
+        QTest::mouseMove(line, line->rect().center());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), bar->lines().front());
+        QToolTip::hideText();
     }
 };
 

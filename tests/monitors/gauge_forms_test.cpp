@@ -1,0 +1,93 @@
+// The CPU and memory windows with the shipped skins: the refresh period their timers run at, and
+// what the memory bars show on the screen.
+#include "core/settings.h"
+#include "monitors/cpuwindow.h"
+#include "monitors/memory.h"
+#include "monitors/ramwindow.h"
+#include "monitors/registry.h"
+#include "skin/floatingwindows.h"
+#include "support/form_harness.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTest>
+
+using namespace tlv;
+
+class GaugeFormsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::FormHarness> h;
+
+    // The window as the screen holds it now (the last flushed paint), not painted anew.
+    static QImage onScreen(QWidget* window) {
+        QTest::qWait(50);
+        return window->screen()->grabWindow(window->winId()).toImage();
+    }
+
+private slots:
+    void init() {
+        h = std::make_unique<test::FormHarness>();
+        registerMonitors(h->context);
+    }
+    void cleanup() { h.reset(); }
+
+    // A hand-edited store cannot make a gauge sample faster (or slower) than the settings dialog allows.
+    void storedIntervalsAreHeldToTheDialogsRange_data() {
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<int>("cpuMs");
+        QTest::addColumn<int>("ramMs");
+        QTest::newRow("too fast") << "cpumsec = 1, ramsec = 0" << 100 << 1000;
+        QTest::newRow("negative") << "cpumsec = -5, ramsec = -1" << 100 << 1000;
+        QTest::newRow("too slow") << "cpumsec = 999999, ramsec = 5000" << 10000 << 99000;
+        QTest::newRow("in range") << "cpumsec = 1550, ramsec = 7" << 1550 << 7000;
+    }
+    void storedIntervalsAreHeldToTheDialogsRange() {
+        QFETCH(QString, columns);
+        QFETCH(int, cpuMs);
+        QFETCH(int, ramMs);
+        h->login(qPrintable("isfucpushow = 1, isfuramshow = 1, " + columns));
+        h->showUserWindows();
+        TFloatingWindow* cpu = h->windows.window(WindowKey::cpu);
+        TFloatingWindow* ram = h->windows.window(WindowKey::ram);
+        QVERIFY(cpu && ram);
+        QVERIFY(cpu->Timer1.isActive());
+        QCOMPARE(cpu->Timer1.interval(), cpuMs);
+        QCOMPARE(ram->Timer1.interval(), ramMs);
+    }
+
+    // A small change of the figure moves the bar on the screen at once, not only its value.
+    void theMemoryBarFollowsSmallChangesOnTheScreen() {
+        h->login("isfuramshow = 1, ramsec = 99");
+        h->showUserWindows();
+        auto* ram = qobject_cast<TFormfuram*>(h->windows.window(WindowKey::ram));
+        QVERIFY(ram);
+        QVERIFY(QTest::qWaitForWindowExposed(ram));
+        const auto figures = [](int percent) {
+            MemoryFigures f;
+            f.physical = {100ull << 30, (100ull - static_cast<unsigned>(percent)) << 30};
+            f.pageFile = f.virtualMemory = f.physical;
+            return f;
+        };
+        QProgressBar* bar = ram->wulibar;
+        const QRect box = bar->geometry();
+        QVERIFY(box.width() >= 40);
+        // Between the ends of 11 % and 15 % of the bar, in its middle row.
+        const QPoint probe(box.left() + box.width() * 13 / 100, box.center().y());
+        const QPoint filled(box.left() + 1, box.center().y());
+
+        ram->showFigures(figures(11));
+        QImage shown = onScreen(ram);
+        QVERIFY(shown.pixel(probe) != shown.pixel(filled));
+
+        ram->showFigures(figures(15));
+        QCOMPARE(bar->value(), 15);
+        shown = onScreen(ram);
+        QCOMPARE(shown.pixel(probe), shown.pixel(filled));
+    }
+};
+
+QTEST_MAIN(GaugeFormsTest)
+#include "gauge_forms_test.moc"
