@@ -15,6 +15,11 @@ std::string uidOf(std::string_view kind, int userId, const std::string& detail) 
     return std::string(kind) + "-" + std::to_string(userId) + "-" + detail + "@tolvane";
 }
 
+// The UID of one dated event of a series that iCalendar cannot repeat by rule.
+std::string datedUid(const std::string& uid, const Date& date) {
+    return uid.substr(0, uid.find('@')) + "-" + formatShortDate(date) + "@tolvane";
+}
+
 // The first year of the range (or up to eight years later, for 29 February) on which `dateIn`
 // gives a date.
 template <class DateIn> std::optional<Date> firstDate(const CalendarRange& range, DateIn dateIn) {
@@ -80,14 +85,25 @@ std::vector<CalendarEvent> birthdayEvents(const std::vector<Contact>& contacts, 
     std::vector<CalendarEvent> events;
     for (const Contact& contact : contacts) {
         // The reminders' own rule decides, so the calendar shows what the day tip shows.
-        const ContactBirthday birthday{contact.name, contact.birthyear, contact.birthmon, contact.birthday};
+        const ContactBirthday birthday{contact.name, contact.birthyear, contact.birthmon, contact.birthday,
+                                       contact.birthlunar};
         if (!birthday.known()) continue;
-        // Hook for lunar birthdays: a contact whose birthday is lunar gets one dated event per year
-        // of the range here instead of the yearly rule.
+        const std::string uid = uidOf("birthday", userId, std::to_string(contact.id));
+        if (birthday.lunar != kBirthSolar) {
+            // A lunar birthday moves against the solar year: one dated event on each of its days in
+            // the range (the lunar years from the one before the first to the last).
+            for (int year = range.firstYear - 1; year < range.firstYear + range.years; ++year) {
+                const std::optional<Date> date = birthday.inLunarYear(year);
+                if (!date || date->year < range.firstYear || date->year >= range.firstYear + range.years)
+                    continue;
+                events.push_back(
+                    {datedUid(uid, *date), contact.name + "的生日", "", "生日", *date, std::nullopt, ""});
+            }
+            continue;
+        }
         const std::optional<Date> first = firstDate(range, [&](int year) { return birthday.in(year); });
         if (!first) continue;
-        events.push_back({uidOf("birthday", userId, std::to_string(contact.id)), contact.name + "的生日", "",
-                          "生日", *first, std::nullopt, "FREQ=YEARLY"});
+        events.push_back({uid, contact.name + "的生日", "", "生日", *first, std::nullopt, "FREQ=YEARLY"});
     }
     return events;
 }
@@ -124,8 +140,7 @@ std::vector<CalendarEvent> festivalEvents(const FestivalLists& lists, int userId
         const DayKeySet keys = DayKeys(date);
         for (const Dated& d : dated)
             if (keys.matches(d.entry->key))
-                events.push_back({d.uid.substr(0, d.uid.find('@')) + "-" + formatShortDate(date) + "@tolvane",
-                                  d.entry->name, "", "节日", date, std::nullopt, ""});
+                events.push_back({datedUid(d.uid, date), d.entry->name, "", "节日", date, std::nullopt, ""});
     }
     return events;
 }

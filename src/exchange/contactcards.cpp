@@ -1,5 +1,6 @@
 #include "exchange/contactcards.h"
 
+#include "calendar/lunar.h"
 #include "core/database.h"
 #include "core/users.h"
 #include "text/date.h"
@@ -168,8 +169,12 @@ void mapProperty(const VCardProperty& p, CardContact& out) {
         kept = place(sexOf(p.value), {&c.sex}) || sexOf(p.value).empty();
     } else if (p.name == "X-TOLVANE-BIRTHDAY") { // our own export of a birthday no BDAY can carry
         std::vector<std::string> parts = splitVCardValue(p.value, ';');
-        parts.resize(3);
+        parts.resize(4);
         c.birthyear = parts[0], c.birthmon = parts[1], c.birthday = parts[2];
+        // A fourth part names a lunar birthday: "lunar", or "lunar-leap" for one in the leap month.
+        c.birthlunar = parts[3] == "lunar"        ? kBirthLunar
+                       : parts[3] == "lunar-leap" ? kBirthLunarLeap
+                                                  : kBirthSolar;
     } else if (p.name == "BDAY") {
         const std::optional<BirthParts> birth = parseBirthday(p.value);
         kept = birth && c.birthmon.empty();
@@ -183,8 +188,34 @@ void mapProperty(const VCardProperty& p, CardContact& out) {
         out.unkept.push_back(p.name);
 }
 
-std::string birthdayProperty(const Contact& c) {
+// Our own property: the columns as typed, and for a lunar birthday the calendar they are read in.
+std::string ownBirthdayProperty(const Contact& c) {
+    std::string line = "X-TOLVANE-BIRTHDAY:" + escapeVCardText(c.birthyear) + ";" +
+                       escapeVCardText(c.birthmon) + ";" + escapeVCardText(c.birthday);
+    if (c.birthlunar == kBirthLunar) line += ";lunar";
+    if (c.birthlunar == kBirthLunarLeap) line += ";lunar-leap";
+    return line;
+}
+
+std::vector<std::string> birthdayProperties(const Contact& c) {
     if (c.birthyear.empty() && c.birthmon.empty() && c.birthday.empty()) return {};
+    if (c.birthlunar != kBirthSolar) {
+        // Other programs read BDAY as a solar date: they get the day of birth itself, when the year
+        // is known; our own property after it keeps the lunar date for the way back.
+        std::vector<std::string> lines;
+        const auto number = [](const std::string& text) {
+            return allDigits(text) && !text.empty() && text.size() <= 4 ? std::stoi(text) : 0;
+        };
+        if (const std::optional<Date> born =
+                NongToDate(number(c.birthyear), number(c.birthmon), c.birthlunar == kBirthLunarLeap,
+                           number(c.birthday))) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%04d-%02d-%02d", born->year, born->month, born->day);
+            lines.push_back("BDAY:" + std::string(text));
+        }
+        lines.push_back(ownBirthdayProperty(c));
+        return lines;
+    }
     const bool numbers = allDigits(c.birthmon) && allDigits(c.birthday) && c.birthmon.size() <= 2 &&
                          c.birthday.size() <= 2 &&
                          (c.birthyear.empty() || (allDigits(c.birthyear) && c.birthyear.size() == 4));
@@ -198,12 +229,11 @@ std::string birthdayProperty(const Contact& c) {
                 std::snprintf(text, sizeof text, "--%02d%02d", month, day);
             else
                 std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-            return "BDAY:" + std::string(text);
+            return {"BDAY:" + std::string(text)};
         }
     }
     // Columns as typed that no BDAY can carry travel in our own property, so nothing is lost.
-    return "X-TOLVANE-BIRTHDAY:" + escapeVCardText(c.birthyear) + ";" + escapeVCardText(c.birthmon) + ";" +
-           escapeVCardText(c.birthday);
+    return {ownBirthdayProperty(c)};
 }
 
 int groupFor(Database& db, ContactBook& book, int userId, std::string_view name) {
@@ -277,7 +307,7 @@ std::string contactCard(const Contact& c, std::string_view group) {
     if (!c.comadd.empty()) lines.push_back("ADR;TYPE=WORK:;;" + escapeVCardText(c.comadd) + ";;;;");
     add("URL", c.homepage);
     add("URL;TYPE=BLOG", c.blog);
-    if (std::string birthday = birthdayProperty(c); !birthday.empty()) lines.push_back(std::move(birthday));
+    for (std::string& birthday : birthdayProperties(c)) lines.push_back(std::move(birthday));
     add("ORG", c.comname);
     add("TITLE", c.jobsite);
     add("ROLE", c.job);

@@ -2,7 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/desktopnotice.h"
-#include "core/dialogs.h"
+#include "core/errorbox.h"
 #include "core/tdm.h"
 #include "core/traymenu.h"
 #include "organizer/scheduler.h"

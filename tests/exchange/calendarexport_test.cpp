@@ -42,7 +42,11 @@ TEST(CalendarExportTest, BirthdaysFollowTheRemindersRule) {
     known.id = 1, known.name = "甲", known.birthyear = "1990", known.birthmon = "5", known.birthday = "3";
     yearless.id = 2, yearless.name = "乙", yearless.birthmon = "5", yearless.birthday = "3";
     leap.id = 3, leap.name = "丙", leap.birthyear = "1992", leap.birthmon = "2", leap.birthday = "29";
-    const std::vector<CalendarEvent> events = birthdayEvents({known, yearless, leap}, 7, kRange);
+    Contact lunar; // the fifteenth of the eighth lunar month: a dated event in each year
+    lunar.id = 4, lunar.name = "丁", lunar.birthyear = "1948", lunar.birthmon = "8", lunar.birthday = "15";
+    lunar.birthlunar = kBirthLunar;
+    const std::vector<CalendarEvent> events = birthdayEvents({known, yearless, leap, lunar}, 7, kRange);
+    EXPECT_EQ(datesOf(events, "丁的生日"), (std::vector<std::string>{"2027-9-15", "2028-10-3", "2029-9-22"}));
     EXPECT_EQ(datesOf(events, "甲的生日"), std::vector<std::string>{"2027-5-3 FREQ=YEARLY"});
     EXPECT_TRUE(datesOf(events, "乙的生日").empty());
     EXPECT_EQ(datesOf(events, "丙的生日"), std::vector<std::string>{"2028-2-29 FREQ=YEARLY"});

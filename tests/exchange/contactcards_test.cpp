@@ -105,11 +105,17 @@ TEST_F(ContactCardsTest, AnExportReadsBackWithoutLoss) {
     typed.birthyear = "85";
     typed.birthmon = "1";
     typed.birthday = "1";
+    Contact lunar; // born on the fifth of 1984's leap tenth month
+    lunar.name = "奶奶";
+    lunar.birthyear = "1984";
+    lunar.birthmon = "10";
+    lunar.birthday = "5";
+    lunar.birthlunar = kBirthLunarLeap;
     const int group = book.group("家人, 亲戚;近")->id;
-    for (const Contact& c : {full, odd, typed}) book.addContact(group, c);
+    for (const Contact& c : {full, odd, typed, lunar}) book.addContact(group, c);
 
     const ImportSummary summary = importContacts(folder.db(), bob, exportContacts(folder.db(), ann));
-    EXPECT_EQ(summary.added, 3);
+    EXPECT_EQ(summary.added, 4);
     EXPECT_TRUE(summary.skipped.empty());
     EXPECT_TRUE(summary.unkept.empty());
     const ContactBook bobs(folder.db(), bob);
@@ -119,6 +125,7 @@ TEST_F(ContactCardsTest, AnExportReadsBackWithoutLoss) {
     for (std::size_t i = 0; i < got.size(); ++i) {
         for (const ContactColumn& column : kContactColumns)
             EXPECT_EQ(got[i].*column.field, want[i].*column.field) << want[i].name << " " << column.column;
+        EXPECT_EQ(got[i].birthlunar, want[i].birthlunar) << want[i].name;
         EXPECT_EQ(bobs.group(got[i].groupId)->name, "家人, 亲戚;近");
     }
 }

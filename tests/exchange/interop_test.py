@@ -6,6 +6,7 @@ lists them on."""
 import datetime
 import os
 import random
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -18,6 +19,11 @@ from dateutil.rrule import rrulestr
 
 DIST = os.environ["TOLVANE_DIST"]
 failures = []
+
+
+SOLAR_TERM_LINE = re.compile(
+    "(小寒|大寒|立春|雨水|惊蛰|春分|清明|谷雨|立夏|小满|芒种|夏至|小暑|大暑|立秋|处暑|白露|秋分|寒露|霜降|立冬|小雪|大雪|冬至)"
+    " [0-2][0-9]:[0-5][0-9]")
 
 
 def check(condition, message):
@@ -139,7 +145,8 @@ try:
     days += random.sample([d for d in everyday if d not in expected], 40)
     for d in days:
         r = tolvane("--day", "%d-%d-%d" % (d.year, d.month, d.day), "--user", "ann")
-        listed = r.stdout.splitlines()
+        # --day names the solar term of the day first ("清明 09:12"); the calendar carries no terms.
+        listed = [line for line in r.stdout.splitlines() if not SOLAR_TERM_LINE.fullmatch(line)]
         if sorted(listed) != sorted(expected.get(d, [])):
             failures.append("%s: --day lists %r, the calendar %r" % (d, listed, expected.get(d, [])))
             if len(failures) > 10:
