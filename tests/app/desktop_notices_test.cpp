@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/users.h"
 #include "organizer/registry.h"
+#include "organizer/showtipform.h"
 #include "support/form_harness.h"
 #include "text/listfile.h"
 #ifndef Q_MOC_RUN // moc cannot read <compare>, which dates bring
@@ -47,19 +48,10 @@ class DesktopNoticesTest : public QObject {
         InsertTip(h->folder.db(), row);
         registerCalendar(h->context);
         registerOrganizer(h->context);
-        // The memo popup is modal: close it as soon as it shows.
-        bool closed = false;
-        std::function<void()> closeMemo = [&] {
-            if (QWidget* popup = QApplication::activeModalWidget()) {
-                popup->close();
-                closed = true;
-            } else {
-                QTimer::singleShot(10, closeMemo);
-            }
-        };
-        QTimer::singleShot(10, closeMemo);
         emit h->dm.startedUp();
-        QVERIFY(closed);
+        // The memo waits for nobody: it is open after the start-up pass, and closed here.
+        QTRY_COMPARE(TFormshowtip::openMemos().size(), 1);
+        TFormshowtip::openMemos().front()->accept();
     }
 
 private slots:

@@ -190,7 +190,7 @@ private slots:
         // The real start-up pass and the real task timer (made fast): an every-minute memo, then an
         // every-minute file. Every check waits for its memo before its file; none stops the next.
         test::FormHarness h;
-        h.login();
+        h.login("isnotify = 0"); // only the file opens reach the platform here
         registerTasks(h.context);
         addTask("每分钟", "everymin", h.folder.db());
         TipRow file;
