@@ -85,7 +85,7 @@ e2e_shot settings-personal
 height=$(xwininfo -id "$settings" | awk '/^ *Height:/ { print $NF }')
 echo "settings dialog height $height" >&2
 buttons_y=$((height - 22))
-cpu_up="108 209" half_hour="119 86" apply="248 $buttons_y" ok="334 $buttons_y" users_tab="119 25" program_tab="191 25"
+cpu_up="108 239" half_hour="119 99" apply="248 $buttons_y" ok="334 $buttons_y" users_tab="119 25" program_tab="191 25"
 run_box="41 85"
 
 # CPU every 1.2 s (two clicks on the up arrow), chime every half hour, then "应用".
