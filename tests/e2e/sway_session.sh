@@ -107,6 +107,14 @@ sleep 1
 shot floating-windows
 grep -q "壁纸没有能设置到桌面" "$E2E_TMP/tolvane.log" && e2e_fail "a setter failed: $(cat "$E2E_TMP/tolvane.log")"
 
+# No tray and no notification server here: the program says once, in a box, how to reach its
+# menu. The person closes it before dragging (a box that opens mid-drag takes the pointer).
+notice() { window "Tolvane" | grep -q .; }
+no_notice() { ! notice; }
+e2e_wait_for 15 notice || e2e_fail "no word about the missing tray: $(windows)"
+swaymsg '[title="^Tolvane$"] kill' >/dev/null
+e2e_wait_for 5 no_notice || e2e_fail "the notice did not close: $(windows)"
+
 # A pointer of the person's own (the headless session has none) drags the clock 200 right and 100
 # down; the place is kept when the program ends.
 pointer() { as_person WAYLAND_DISPLAY=wayland-1 /usr/bin/python3 "$(dirname "$0")/wayland_pointer.py" 1280 800 "$@"; }
