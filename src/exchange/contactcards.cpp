@@ -209,7 +209,7 @@ std::vector<std::string> birthdayProperties(const Contact& c) {
         if (const std::optional<Date> born =
                 NongToDate(number(c.birthyear), number(c.birthmon), c.birthlunar == kBirthLunarLeap,
                            number(c.birthday))) {
-            char text[16];
+            char text[48]; // room for any int, so no format can be cut
             std::snprintf(text, sizeof text, "%04d-%02d-%02d", born->year, born->month, born->day);
             lines.push_back("BDAY:" + std::string(text));
         }
@@ -224,7 +224,7 @@ std::vector<std::string> birthdayProperties(const Contact& c) {
         const int month = std::stoi(c.birthmon), day = std::stoi(c.birthday);
         const bool plain = std::to_string(month) == c.birthmon && std::to_string(day) == c.birthday;
         if (plain && year >= 1 && isValidDate({year, month, day})) {
-            char text[16];
+            char text[48]; // room for any int, so no format can be cut
             if (c.birthyear.empty())
                 std::snprintf(text, sizeof text, "--%02d%02d", month, day);
             else

@@ -31,44 +31,52 @@ void onFinished(ca_context*, std::uint32_t, int error, void* data) {
     playing.ended.notify_all();
 }
 
-struct ContextDeleter {
-    void operator()(ca_context* context) const { ca_context_destroy(context); }
-};
 struct PropsDeleter {
     void operator()(ca_proplist* props) const { ca_proplist_destroy(props); }
 };
 
-// Plays one sound described by a property and waits for its end; true when it played. `playing`
-// must outlive the context: destroying it cancels what still plays and calls onFinished then.
-bool playAndWait(ca_context* context, Playing& playing, const char* property, const std::string& value) {
+// One context for the whole run, never destroyed: destroying it unloads the sound backend (and ALSA
+// with it) while the backend's own playback thread may still be running in that code, which crashed
+// the program now and then after a chime.
+ca_context* soundContext() {
+    static ca_context* const context = [] {
+        ca_context* raw = nullptr;
+        if (ca_context_create(&raw) != CA_SUCCESS) return static_cast<ca_context*>(nullptr);
+        ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, "Tolvane", nullptr);
+        return raw;
+    }();
+    return context;
+}
+
+// Plays one sound described by a property and waits for its end; true when it played. A sound cut
+// off after kLongestSound may still report its end later, so its record is then left alive.
+bool playAndWait(ca_context* context, const char* property, const std::string& value) {
     ca_proplist* raw = nullptr;
     if (ca_proplist_create(&raw) != CA_SUCCESS) return false;
     std::unique_ptr<ca_proplist, PropsDeleter> props(raw);
     ca_proplist_sets(props.get(), property, value.c_str());
     ca_proplist_sets(props.get(), CA_PROP_CANBERRA_CACHE_CONTROL, "never");
 
-    if (ca_context_play_full(context, kSoundId, props.get(), onFinished, &playing) != CA_SUCCESS)
+    auto playing = std::make_unique<Playing>();
+    if (ca_context_play_full(context, kSoundId, props.get(), onFinished, playing.get()) != CA_SUCCESS)
         return false;
-    std::unique_lock lock(playing.mutex);
-    auto ended = [&] { return playing.done; };
-    if (!playing.ended.wait_for(lock, kLongestSound, ended)) {
+    std::unique_lock lock(playing->mutex);
+    auto ended = [&] { return playing->done; };
+    if (!playing->ended.wait_for(lock, kLongestSound, ended)) {
         lock.unlock();
         ca_context_cancel(context, kSoundId);
+        (void)playing.release(); // the backend may still call onFinished with it
         return true;
     }
-    return playing.result == CA_SUCCESS;
+    return playing->result == CA_SUCCESS;
 }
 
 // The chime, start to end, on its own thread.
 void playBlocking(const std::filesystem::path& file) {
-    // Declared before the context, so they are freed after it: its destruction may still call back.
-    Playing chime, bell;
-    ca_context* raw = nullptr;
-    if (ca_context_create(&raw) != CA_SUCCESS) return;
-    std::unique_ptr<ca_context, ContextDeleter> context(raw);
-    ca_context_change_props(context.get(), CA_PROP_APPLICATION_NAME, "Tolvane", nullptr);
-    if (!playAndWait(context.get(), chime, CA_PROP_MEDIA_FILENAME, file.string()))
-        playAndWait(context.get(), bell, CA_PROP_EVENT_ID, "bell");
+    ca_context* context = soundContext();
+    if (!context) return;
+    if (!playAndWait(context, CA_PROP_MEDIA_FILENAME, file.string()))
+        playAndWait(context, CA_PROP_EVENT_ID, "bell");
 }
 
 } // namespace
