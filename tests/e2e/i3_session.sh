@@ -21,19 +21,8 @@ i3 -c "$E2E_TMP/i3.config" >"$E2E_TMP/i3.log" 2>&1 &
 E2E_PIDS+=($!)
 e2e_wait_for 10 i3-msg -t get_version || e2e_fail "i3 did not start: $(tail -5 "$E2E_TMP/i3.log")"
 
-# One line per window of i3's tree: floating|tiled x y width height border class title.
-windows() {
-    i3-msg -t get_tree | python3 -c '
-import json, sys
-def walk(node, floating):
-    if node.get("window"):
-        r = node["rect"]
-        cls = (node.get("window_properties") or {}).get("class", "-")
-        print("floating" if floating else "tiled", r["x"], r["y"], r["width"], r["height"], node["border"], cls, node["name"])
-    for child in node.get("nodes", []): walk(child, floating)
-    for child in node.get("floating_nodes", []): walk(child, True)
-walk(json.load(sys.stdin), False)'
-}
+# One line per window: floating|tiled x y width height border class title.
+windows() { i3-msg -t get_tree | e2e_tree_windows; }
 at() { windows | awk -v t="$1" '$8 == t { print $2, $3 }' | grep -qx "$2"; }
 
 e2e_add_user tiler "isfuclockshow = 1, fuclockleft = 200, fuclocktop = 150,

@@ -339,3 +339,18 @@ e2e_answer_box() {
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     xdotool key Return
 }
+
+# The windows of a tiling manager's tree (`i3-msg -t get_tree` or `swaymsg -t get_tree` on standard
+# input), one line each: floating|tiled x y width height border class title.
+e2e_tree_windows() {
+    python3 -c '
+import json, sys
+def walk(node, floating):
+    if node.get("window") or node.get("app_id"):
+        r = node["rect"]
+        cls = (node.get("window_properties") or {}).get("class", "-")
+        print("floating" if floating else "tiled", r["x"], r["y"], r["width"], r["height"], node["border"], cls, node["name"])
+    for child in node.get("nodes", []): walk(child, floating)
+    for child in node.get("floating_nodes", []): walk(child, True)
+walk(json.load(sys.stdin), False)'
+}

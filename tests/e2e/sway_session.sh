@@ -65,19 +65,8 @@ stop() {
     e2e_wait_exit 0
 }
 
-# One line per window of sway's tree: floating|tiled x y width height border class title.
-windows() {
-    swaymsg -t get_tree | python3 -c '
-import json, sys
-def walk(node, floating):
-    if node.get("window") or node.get("app_id"):
-        r = node["rect"]
-        cls = (node.get("window_properties") or {}).get("class", "-")
-        print("floating" if floating else "tiled", r["x"], r["y"], r["width"], r["height"], node["border"], cls, node["name"])
-    for child in node.get("nodes", []): walk(child, floating)
-    for child in node.get("floating_nodes", []): walk(child, True)
-walk(json.load(sys.stdin), False)'
-}
+# One line per window: floating|tiled x y width height border class title.
+windows() { swaymsg -t get_tree | e2e_tree_windows; }
 window() { windows | awk -v t="$1" '$8 == t'; }
 at() { [ "$(window "$1" | awk '{ print $2, $3 }')" = "$2" ]; }
 
