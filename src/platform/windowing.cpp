@@ -6,13 +6,17 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <QtMath>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +77,47 @@ std::string windowManagerName(xcb_connection_t* c) {
         free(reply);
     }
     return text;
+}
+
+// XWayland names itself with an extension from version 23.1 on; in every version it names its
+// RandR outputs, after which Qt names its screens, "XWAYLAND<n>".
+bool serverIsXWayland(xcb_connection_t* c) {
+    static constexpr char kName[] = "XWAYLAND";
+    if (auto* reply =
+            xcb_query_extension_reply(c, xcb_query_extension(c, sizeof kName - 1, kName), nullptr)) {
+        const bool present = reply->present != 0;
+        free(reply);
+        if (present) return true;
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [](const QScreen* screen) {
+        return screen->name().startsWith(QLatin1String("XWAYLAND"));
+    });
+}
+
+// Where clicks land on the window: inside the region only, or everywhere for an empty one.
+void setInputShape(QWidget* window, const QRegion& shape) {
+    xcb_connection_t* c = x11Connection();
+    if (!c) return;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (shape.isEmpty()) {
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_NONE);
+    } else {
+        const qreal ratio = window->devicePixelRatioF();
+        std::vector<xcb_rectangle_t> rects;
+        rects.reserve(static_cast<std::size_t>(shape.rectCount()));
+        for (const QRect& r : shape) {
+            const QRect native(
+                QPoint(qFloor(r.left() * ratio), qFloor(r.top() * ratio)),
+                QPoint(qCeil((r.right() + 1) * ratio) - 1, qCeil((r.bottom() + 1) * ratio) - 1));
+            rects.push_back({static_cast<std::int16_t>(native.x()), static_cast<std::int16_t>(native.y()),
+                             static_cast<std::uint16_t>(native.width()),
+                             static_cast<std::uint16_t>(native.height())});
+        }
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+                             static_cast<std::uint32_t>(rects.size()), rects.data());
+    }
+    xcb_flush(c);
 }
 
 // Waits for the first exposure of a window, then marks it transparent for input.
@@ -232,12 +277,31 @@ void setWindowAlpha(QWidget* window, int opacity) {
     if (xcb_connection_t* c = x11Connection()) xcb_flush(c);
 }
 
-void setWindowShape(QWidget* window, const QRegion& shape) {
-    if (!window) return;
+ShapedSurface shapedSurface() {
+    static const ShapedSurface surface = [] {
+        xcb_connection_t* c = x11Connection();
+        return c && serverIsXWayland(c) ? ShapedSurface::transparentOutside : ShapedSurface::cutByServer;
+    }();
+    return surface;
+}
+
+ShapedSurface setWindowShape(QWidget* window, const QRegion& shape) {
+    if (!window) return ShapedSurface::cutByServer;
+    // The visual, with or without alpha, is chosen when the native window is created.
+    if (shapedSurface() == ShapedSurface::transparentOutside && !window->testAttribute(Qt::WA_WState_Created))
+        window->setAttribute(Qt::WA_TranslucentBackground);
+    if (shapedSurface() == ShapedSurface::transparentOutside &&
+        window->testAttribute(Qt::WA_TranslucentBackground)) {
+        // No X shape, which XWayland would use to leave the pixels outside it undrawn.
+        window->clearMask();
+        setInputShape(window, shape);
+        return ShapedSurface::transparentOutside;
+    }
     if (shape.isEmpty())
         window->clearMask();
     else
         window->setMask(shape);
+    return ShapedSurface::cutByServer;
 }
 
 void installFontSubstitutions() {

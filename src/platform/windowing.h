@@ -47,8 +47,19 @@ bool placeWindow(QWidget* window, QPoint at);
 // Opacity 0..255. Visible only where a compositor honours it.
 void setWindowAlpha(QWidget* window, int opacity);
 
-// An empty region removes the shape: the whole rectangle shows.
-void setWindowShape(QWidget* window, const QRegion& shape);
+// How a shaped window shows its shape, decided once per run from the display server. The X shape
+// cuts the window where the server or a compositor that reads it draws the window (every X11
+// session, and Wayland compositors that are X window managers of their own, GNOME and KDE). XWayland
+// alone hands the whole rectangle to a Wayland compositor that reads no X shape (sway and the other
+// wlroots compositors show cut-away corners in black): there the window gets an alpha channel,
+// transparent outside the shape, and the shape only decides where clicks land.
+enum class ShapedSurface { cutByServer, transparentOutside };
+ShapedSurface shapedSurface();
+
+// Shapes the window; an empty region removes the shape: the whole rectangle shows. Where the
+// surface is transparentOutside, a window not yet created gets its alpha channel here, and the
+// caller leaves the pixels outside the shape transparent (answered back, so that it knows).
+ShapedSurface setWindowShape(QWidget* window, const QRegion& shape);
 
 // Maps the Windows face names that skins use onto fonts installed here. Call once at start-up.
 void installFontSubstitutions();

@@ -9,11 +9,11 @@
 #include "platform/windowing.h"
 #include "skin/floatingwindows.h"
 #include "skin/frameshape.h"
-#include "skin/shape.h"
 #include "skin/skindraw.h"
 #include "skin/skinfailure.h"
 #include "skin/skinformat.h"
 #include "skin/skinlabel.h"
+#include "skin/windowoutline.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -48,7 +48,7 @@ void TSkinPicture::setPicture(const Image& picture) {
         resize(0, 0);
         return;
     }
-    picture_ = toQImage(picture);
+    picture_ = keptPixels(toQImage(picture), kept_);
     resize(picture.width, picture.height);
     update();
 }
@@ -167,12 +167,11 @@ void TFloatingWindow::LoadSkin() {
         throw SkinLoadError(file, skinFailureReason(error.what()));
     }
     Imageback->move(0, 0);
-    Imageback->setPicture(picture);
+    cutWindowToPicture(this, Imageback, picture);
     // A fixed size, as the picture gives it: tiling window managers (i3, sway) float such windows
     // at their own size instead of tiling them; stacking ones only lose a resize they never offer.
     setFixedSize(Imageback->size());
     placeControls();
-    setWindowShape(this, shapeRegion(boundedOutline(picture)));
 }
 
 void TFloatingWindow::setOpacity(int opacity) {

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,6 +44,9 @@ class TSkinPicture : public QWidget {
 public:
     explicit TSkinPicture(QWidget* parent);
     void setPicture(const Image& picture);
+    // Pictures set from now on are transparent outside the shape (an empty one keeps them whole),
+    // for a window that shows its shape through an alpha channel.
+    void keepOnly(const QRegion& shape) { kept_ = shape; }
     const QImage& picture() const { return picture_; }
 
 protected:
@@ -50,6 +54,7 @@ protected:
 
 private:
     QImage picture_;
+    QRegion kept_;
 };
 
 class TFloatingWindow : public QWidget {

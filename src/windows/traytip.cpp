@@ -85,14 +85,13 @@ void TFormicon::LoadSkin() {
     }
     skin_ = std::move(skin);
     Imageback->move(0, 0);
-    Imageback->setPicture(picture);
+    cutWindowToPicture(this, Imageback, picture);
     resize(Imageback->size());
     applySkinLabel(Labeldate, skin_.date);
     applySkinLabel(Labelweek, skin_.weekday);
     applySkinLabel(Labelstar, skin_.star);
     applySkinLabel(Labelpast, skin_.uptime);
     applySkinLabel(Labelnong, skin_.lunar);
-    cutWindowToPicture(this, picture);
 }
 
 void TFormicon::refresh() {

@@ -51,6 +51,7 @@ shot() {
 e2e_fail() {
     echo "FAIL: $*" >&2
     shot failure || true
+    [ -z "$E2E_SHOTS" ] || cp "$E2E_TMP/tolvane.log" "$E2E_SHOTS/tolvane.log" 2>/dev/null || true
     exit 1
 }
 
@@ -87,7 +88,9 @@ e2e_wait_for 20 at "时钟" "200 150" || e2e_fail "the clock is not at (200, 150
 e2e_wait_for 10 at "日历" "700 300" || e2e_fail "the calendar is not at (700, 300): $(windows)"
 e2e_wait_for 10 at "CPU使用率" "500 500" || e2e_fail "the CPU gauge is not at (500, 500): $(windows)"
 windows | awk '$1 == "tiled" && $7 == "Tolvane"' | grep -q . && e2e_fail "windows were tiled: $(windows)"
-windows | awk '$7 == "Tolvane" && $6 != "none" && $6 != "csd"' | grep -q . && e2e_fail "windows have borders: $(windows)"
+# The notice of the missing tray (title "Tolvane") is an ordinary box with a title bar.
+windows | awk '$7 == "Tolvane" && $8 != "Tolvane" && $6 != "none" && $6 != "csd"' | grep -q . &&
+    e2e_fail "windows have borders: $(windows)"
 
 # The wallpaper reached sway: its background helper shows the converted picture.
 e2e_wait_for 10 sh -c "ps -eo args | grep '^swaybg' | grep -q '$E2E_APP/paper-'" ||
