@@ -107,9 +107,18 @@ e2e_wait_for 15 notice || e2e_fail "no word about the missing tray: $(windows)"
 swaymsg '[title="^Tolvane$"] kill' >/dev/null
 e2e_wait_for 5 no_notice || e2e_fail "the notice did not close: $(windows)"
 
-# A pointer of the person's own (the headless session has none) drags the clock 200 right and 100
-# down; the place is kept when the program ends.
+# The shapes show: sway draws no X shape, so outside it the windows are transparent. The clock's
+# corner shows the wallpaper as it is just beside the clock, its middle the clock.
+as_person WAYLAND_DISPLAY=wayland-1 grim "$run/pixels.png" || e2e_fail "grim took no picture"
+pixel() { convert "$run/pixels.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+paper=$(pixel 195 152)
+[ "$(pixel 202 152)" = "$paper" ] || e2e_fail "the clock's corner is $(pixel 202 152), not the wallpaper ($paper)"
+[ "$(pixel 285 235)" != "$paper" ] || e2e_fail "the clock's middle shows the wallpaper"
+
+# A pointer of the person's own (the headless session has none).
 pointer() { as_person WAYLAND_DISPLAY=wayland-1 /usr/bin/python3 "$(dirname "$0")/wayland_pointer.py" 1280 800 "$@"; }
+
+# The pointer drags the clock 200 right and 100 down; the place is kept when the program ends.
 read -r cw ch < <(window "时钟" | awk '{ print $4, $5 }')
 gx=$((200 + cw / 2)) gy=$((150 + ch / 2))
 steps=()
