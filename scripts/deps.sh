@@ -14,7 +14,7 @@ test_packages=(clang libclang-rt-14-dev xvfb xauth openbox trayer xdotool x11-ut
     dunst python3-vobject python3-icalendar python3-dateutil
     libnova-dev
     dconf-gsettings-backend dconf-service gsettings-desktop-schemas cinnamon-desktop-data
-    mate-desktop-common xfconf sway swaybg xwayland grim i3-wm)
+    mate-desktop-common xfconf sway swaybg xwayland grim i3-wm waybar)
 
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi

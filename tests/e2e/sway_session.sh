@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tolvane in a sway session (headless, XWayland on), run as a person of the machine would run it:
 # the desktop windows float borderless at their own places instead of being tiled, move when
-# dragged and keep their places across a restart; the wallpaper goes out over sway's IPC.
+# dragged and keep their places across a restart; the wallpaper goes out over sway's IPC; the
+# icon goes to a StatusNotifierItem tray (waybar's).
 # grim takes the shots.
 source "$(dirname "$0")/lib.sh"
 [ "$(id -u)" = 0 ] || { echo "sway session: skipped (needs root to run sway as another user)"; exit 0; }
@@ -55,11 +56,17 @@ e2e_fail() {
     exit 1
 }
 
-start() {
+# Leaves a program of the person's running in the session, its output appended to a log.
+keep_running() {
+    local log=$1
+    shift
     (exec setpriv --reuid="$uid" --regid="$gid" --clear-groups env -i PATH=/usr/bin:/bin HOME="$E2E_TMP/home" \
-        XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 "${session[@]}" "$E2E_APP/tolvane" >>"$E2E_TMP/tolvane.log" 2>&1) &
-    E2E_TOLVANE=$!
-    E2E_PIDS+=("$E2E_TOLVANE")
+        XDG_RUNTIME_DIR="$run" LANG=C.UTF-8 "${session[@]}" "$@" >>"$log" 2>&1) &
+    E2E_PIDS+=($!)
+}
+start() {
+    keep_running "$E2E_TMP/tolvane.log" "$E2E_APP/tolvane"
+    E2E_TOLVANE=${E2E_PIDS[-1]}
 }
 stop() {
     kill -TERM "$E2E_TOLVANE"
@@ -135,5 +142,32 @@ e2e_wait_for 20 at "时钟" "400 250" || e2e_fail "after a restart the clock is 
 e2e_wait_for 10 at "日历" "700 300" || e2e_fail "after a restart the calendar is not at (700, 300): $(windows)"
 sleep 1
 shot restarted
+stop
+
+# A tray host of the StatusNotifierItem kind and no XEmbed tray: waybar's tray (its own watcher)
+# on the person's session bus, which programs find at $XDG_RUNTIME_DIR/bus. The icon registers
+# with the watcher and shows in the bar; no notice of a missing tray comes.
+keep_running "$E2E_TMP/dbus.log" dbus-daemon --session --nofork --address="unix:path=$run/bus"
+cat >"$E2E_TMP/waybar.json" <<'BAR'
+{ "layer": "top", "position": "top", "height": 26, "modules-right": ["tray"], "tray": { "icon-size": 20 } }
+BAR
+e2e_wait_for 10 test -S "$run/bus" || e2e_fail "no session bus: $(cat "$E2E_TMP/dbus.log")"
+keep_running "$E2E_TMP/waybar.log" waybar -c "$E2E_TMP/waybar.json"
+watcher() {
+    as_person dbus-send --session --print-reply --dest=org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher "string:$1"
+}
+host_registered() { watcher IsStatusNotifierHostRegistered | grep -q "boolean true"; }
+items() { watcher RegisteredStatusNotifierItems | grep -c 'string "'; }
+e2e_wait_for 15 host_registered || e2e_fail "waybar's tray did not come: $(tail -5 "$E2E_TMP/waybar.log")"
+[ "$(items)" = 0 ] || e2e_fail "items before the program: $(watcher RegisteredStatusNotifierItems)"
+start
+e2e_wait_for 20 at "时钟" "400 250" || e2e_fail "with waybar the clock is not at (400, 250): $(windows)"
+registered() { [ "$(items)" = 1 ]; }
+e2e_wait_for 10 registered || e2e_fail "the icon did not register: $(watcher RegisteredStatusNotifierItems)"
+# Past the moment the notice would come.
+sleep 7
+notice && e2e_fail "a notice of a missing tray came beside the StatusNotifierItem host"
+shot tray-item
 stop
 echo "sway session: passed"
