@@ -95,11 +95,12 @@ bool serverIsXWayland(xcb_connection_t* c) {
     });
 }
 
-// Where clicks land on the window: inside the region only, or everywhere for an empty one.
+// Where clicks land on the window: inside the region only, or everywhere for an empty one. A
+// window that lets every click through (Qt's empty input shape) keeps doing so.
 void setInputShape(QWidget* window, const QRegion& shape) {
     xcb_connection_t* c = x11Connection();
-    if (!c) return;
     const auto id = static_cast<xcb_window_t>(window->winId());
+    if (!c || window->windowFlags().testFlag(Qt::WindowTransparentForInput)) return;
     if (shape.isEmpty()) {
         xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_NONE);
     } else {
