@@ -47,8 +47,9 @@ int TFormfudir::timerInterval() const {
 
 void TFormfudir::RefreshDisk() {
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
-    // The mount table once for the four figures.
-    const std::vector<Drive> drives = currentDrives();
+    // The mount table read once for the four figures, and only when something was mounted or
+    // unmounted since.
+    const std::vector<Drive>& drives = mounts_.drives();
     setLabelText(Labeldir1, text(driveCaption(curuser.dir1)));
     setLabelText(Label1gongnum, text(FormatDiskSize(DriveTotalBytes(drives, curuser.dir1))));
     setLabelText(Label1yunum, text(FormatDiskSize(DriveFreeBytes(drives, curuser.dir1))));

@@ -4,13 +4,18 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <mntent.h>
+#include <poll.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace tlv {
 
 namespace {
+
+constexpr const char* kMountTable = "/proc/self/mounts";
 
 constexpr std::array<std::string_view, 16> kDiskFileSystems{
     "ext2",  "ext3",    "ext4", "xfs", "btrfs",    "vfat", "exfat",   "ntfs",
@@ -52,7 +57,24 @@ std::vector<Drive> drivesFromMountTable(const std::filesystem::path& table) {
 }
 
 std::vector<Drive> currentDrives() {
-    return drivesFromMountTable("/proc/self/mounts");
+    return drivesFromMountTable(kMountTable);
+}
+
+MountedDrives::MountedDrives() : watch_(::open(kMountTable, O_RDONLY | O_CLOEXEC)) {}
+
+MountedDrives::~MountedDrives() {
+    if (watch_ >= 0) ::close(watch_);
+}
+
+const std::vector<Drive>& MountedDrives::drives() {
+    pollfd event{watch_, POLLPRI, 0};
+    // The first call reads; without the watch every call does.
+    const bool changed = reads_ == 0 || watch_ < 0 || (::poll(&event, 1, 0) > 0 && (event.revents & POLLPRI));
+    if (changed) {
+        drives_ = currentDrives();
+        ++reads_;
+    }
+    return drives_;
 }
 
 std::string mountPointOf(const std::vector<Drive>& drives, std::string_view driveText) {

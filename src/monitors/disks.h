@@ -20,6 +20,25 @@ std::vector<Drive> drivesFromMountTable(const std::filesystem::path& table);
 // The drives mounted now: one read of /proc/self/mounts.
 std::vector<Drive> currentDrives();
 
+// The drives mounted now, kept between refreshes: the mount table is read again only after the
+// kernel reported a mount or an unmount (an open /proc/self/mounts polls as a priority event then).
+class MountedDrives {
+public:
+    MountedDrives();
+    ~MountedDrives();
+    MountedDrives(const MountedDrives&) = delete;
+    MountedDrives& operator=(const MountedDrives&) = delete;
+
+    const std::vector<Drive>& drives();
+    // How often the table was read.
+    int reads() const { return reads_; }
+
+private:
+    int watch_ = -1;
+    std::vector<Drive> drives_;
+    int reads_ = 0;
+};
+
 // The mount point of a drive text such as "D:\" (its first character), "" when there is none.
 std::string mountPointOf(const std::vector<Drive>& drives, std::string_view driveText);
 

@@ -108,6 +108,14 @@ TEST(Disks, DrivesAreRealFileSystemsInMountOrderWithRootFirst) {
     EXPECT_EQ(drivesFromMountTable("/nonexistent/mounts").size(), 1u);
 }
 
+TEST(Disks, TheMountTableIsReadAgainOnlyAfterAMountOrUnmount) {
+    MountedDrives mounts;
+    EXPECT_EQ(mounts.drives().front().mountPoint, "/");
+    mounts.drives();
+    mounts.drives();
+    EXPECT_EQ(mounts.reads(), 1);
+}
+
 TEST(Disks, CaptionsAndMissingDrives) {
     EXPECT_EQ(driveCaption("E:\\"), "E盘");
     const auto drives = currentDrives();
