@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Tolvane needs. "deps.sh build" for building and running,
-# "deps.sh test" adds the tools of the test suite. Installs only what is missing.
+# "deps.sh test" adds the tools of the test suite, "deps.sh bench" those of the idle benches
+# (bench/program). Installs only what is missing.
 set -euo pipefail
 
 build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev
@@ -16,8 +17,11 @@ test_packages=(clang libclang-rt-14-dev xvfb xauth openbox trayer xdotool x11-ut
     dconf-gsettings-backend dconf-service gsettings-desktop-schemas cinnamon-desktop-data
     mate-desktop-common xfconf sway swaybg xwayland grim i3-wm waybar)
 
+bench_packages=(valgrind conky-std xvfb xauth openbox trayer x11-utils imagemagick sqlite3)
+
 wanted=("${build_packages[@]}")
 if [ "${1:-build}" = test ]; then wanted+=("${test_packages[@]}"); fi
+if [ "${1:-build}" = bench ]; then wanted+=("${bench_packages[@]}"); fi
 
 missing=()
 for p in "${wanted[@]}"; do

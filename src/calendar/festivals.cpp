@@ -238,8 +238,13 @@ std::vector<std::string> BirthdaysOnDay(const FestivalSource& source, const Date
 
 std::vector<std::string> ReminderLines(const FestivalSource& source, const Date& today) {
     if (!source.settings.festivals) return {};
-    const FestivalLists lists =
-        ReadFestivalLists(festivalFiles(source.apppath, source.sharedpath, source.userName));
+    return ReminderLines(
+        source, ReadFestivalLists(festivalFiles(source.apppath, source.sharedpath, source.userName)), today);
+}
+
+std::vector<std::string> ReminderLines(const FestivalSource& source, const FestivalLists& lists,
+                                       const Date& today) {
+    if (!source.settings.festivals) return {};
     std::vector<ContactBirthday> contacts;
     if (source.settings.birthdays) contacts = ReadContactBirthdays(*source.db, source.userId);
     return reminderLines(lists, contacts, source.settings, today);

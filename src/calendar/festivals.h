@@ -1,7 +1,8 @@
 #pragma once
 // Festivals, memorial days and birthdays: which fall on a day, and the reminder lines of the info
-// bar. Nothing is cached: every call through a FestivalSource reads the user's six list files and
-// contacts again, so a change in a manager shows at the next hover or rebuild.
+// bar. Every call through a FestivalSource reads the user's six list files and contacts again, so a
+// change in a manager shows at the next hover or rebuild; the info bar's refresh keeps the lists in
+// a FestivalListCache (festivalcache.h) that reads them again only when a file changed.
 #include "text/date.h"
 
 #include <filesystem>
@@ -111,6 +112,9 @@ std::vector<std::string> FestivalsOnDay(const FestivalSource& source, const Date
 // Nothing when the user does not want birthday reminders.
 std::vector<std::string> BirthdaysOnDay(const FestivalSource& source, const Date& date);
 std::vector<std::string> ReminderLines(const FestivalSource& source, const Date& today);
+// The same over lists already read (the source's contacts are read).
+std::vector<std::string> ReminderLines(const FestivalSource& source, const FestivalLists& lists,
+                                       const Date& today);
 // What the calendar's day tip lists under the date: the solar term with its time ("清明 09:12") on its
 // day, the day's festivals, then "<name>的生日" for each birthday.
 std::vector<std::string> DayTipLines(const FestivalSource& source, const Date& date);

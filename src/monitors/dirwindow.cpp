@@ -47,12 +47,15 @@ int TFormfudir::timerInterval() const {
 
 void TFormfudir::RefreshDisk() {
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    // The mount table read once for the four figures, and only when something was mounted or
+    // unmounted since.
+    const std::vector<Drive>& drives = mounts_.drives();
     setLabelText(Labeldir1, text(driveCaption(curuser.dir1)));
-    setLabelText(Label1gongnum, text(FormatDiskSize(DriveTotalBytes(curuser.dir1))));
-    setLabelText(Label1yunum, text(FormatDiskSize(DriveFreeBytes(curuser.dir1))));
+    setLabelText(Label1gongnum, text(FormatDiskSize(DriveTotalBytes(drives, curuser.dir1))));
+    setLabelText(Label1yunum, text(FormatDiskSize(DriveFreeBytes(drives, curuser.dir1))));
     setLabelText(Labeldir2, text(driveCaption(curuser.dir2)));
-    setLabelText(Label2gongnum, text(FormatDiskSize(DriveTotalBytes(curuser.dir2))));
-    setLabelText(Label2yunum, text(FormatDiskSize(DriveFreeBytes(curuser.dir2))));
+    setLabelText(Label2gongnum, text(FormatDiskSize(DriveTotalBytes(drives, curuser.dir2))));
+    setLabelText(Label2yunum, text(FormatDiskSize(DriveFreeBytes(drives, curuser.dir2))));
 }
 
 } // namespace tlv

@@ -1,5 +1,6 @@
 #pragma once
 // The disk window: free and total space of the two drives the user picked.
+#include "monitors/disks.h"
 #include "skin/frame.h"
 #include "skin/skinkinds.h"
 
@@ -19,6 +20,7 @@ public:
     void TimerTimer() override { RefreshDisk(); }
     // The drive letters of dir1 and dir2 and their four sizes.
     void RefreshDisk();
+    int mountTableReads() const { return mounts_.reads(); }
 
 protected:
     Image readSkin(const std::filesystem::path& file) override;
@@ -27,6 +29,7 @@ protected:
 
 private:
     tqsdir skin_;
+    MountedDrives mounts_;
 };
 
 } // namespace tlv

@@ -2,44 +2,32 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <mntent.h>
+#include <poll.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace tlv {
 
 namespace {
 
+constexpr const char* kMountTable = "/proc/self/mounts";
+
 constexpr std::array<std::string_view, 16> kDiskFileSystems{
     "ext2",  "ext3",    "ext4", "xfs", "btrfs",    "vfat", "exfat",   "ntfs",
     "ntfs3", "fuseblk", "f2fs", "jfs", "reiserfs", "zfs",  "iso9660", "udf"};
-
-// Mount points escape space, tab, newline and backslash as octal.
-std::string unescape(std::string_view field) {
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() &&
-            std::all_of(field.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                        field.begin() + static_cast<std::ptrdiff_t>(i) + 4,
-                        [](char c) { return c >= '0' && c <= '7'; })) {
-            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
-                                     (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            out += field[i];
-        }
-    }
-    return out;
-}
 
 bool isRealFileSystem(std::string_view device, std::string_view type) {
     return std::find(kDiskFileSystems.begin(), kDiskFileSystems.end(), type) != kDiskFileSystems.end() ||
            (device.starts_with("/dev/") && type != "devtmpfs");
 }
 
-std::int64_t volumeFigure(std::string_view driveText, bool free) {
-    const std::string mountPoint = mountPointOf(currentDrives(), driveText);
+std::int64_t volumeFigure(const std::vector<Drive>& drives, std::string_view driveText, bool free) {
+    const std::string mountPoint = mountPointOf(drives, driveText);
     if (mountPoint.empty()) return -1;
     struct statvfs fs {};
     if (::statvfs(mountPoint.c_str(), &fs) != 0) return -1;
@@ -49,27 +37,44 @@ std::int64_t volumeFigure(std::string_view driveText, bool free) {
 
 } // namespace
 
-std::vector<Drive> drivesFromMounts(std::string_view mounts) {
+std::vector<Drive> drivesFromMountTable(const std::filesystem::path& table) {
     std::vector<Drive> drives{{'C', "/"}};
-    std::istringstream lines{std::string(mounts)};
-    std::string line;
-    while (std::getline(lines, line) && drives.size() < 24) {
-        std::istringstream fields(line);
-        std::string device, point, type;
-        if (!(fields >> device >> point >> type)) continue;
-        point = unescape(point);
-        if (!isRealFileSystem(device, type)) continue;
+    // getmntent_r undoes the octal escapes of the table (\040 for a space in a mount point).
+    std::unique_ptr<FILE, int (*)(FILE*)> file(::setmntent(table.c_str(), "r"), ::endmntent);
+    if (!file) return drives;
+    // Room for a mount point of PATH_MAX bytes, each escaped; a longer line is skipped whole.
+    std::vector<char> buffer(4 * PATH_MAX + 1024);
+    mntent entry{};
+    while (drives.size() < 24 &&
+           ::getmntent_r(file.get(), &entry, buffer.data(), static_cast<int>(buffer.size())) != nullptr) {
+        if (!isRealFileSystem(entry.mnt_fsname, entry.mnt_type)) continue;
+        const std::string_view point = entry.mnt_dir;
         const bool known =
             std::any_of(drives.begin(), drives.end(), [&](const Drive& d) { return d.mountPoint == point; });
-        if (!known) drives.push_back({static_cast<char>('C' + drives.size()), point});
+        if (!known) drives.push_back({static_cast<char>('C' + drives.size()), std::string(point)});
     }
     return drives;
 }
 
 std::vector<Drive> currentDrives() {
-    std::ifstream in("/proc/self/mounts");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return drivesFromMounts(text);
+    return drivesFromMountTable(kMountTable);
+}
+
+MountedDrives::MountedDrives() : watch_(::open(kMountTable, O_RDONLY | O_CLOEXEC)) {}
+
+MountedDrives::~MountedDrives() {
+    if (watch_ >= 0) ::close(watch_);
+}
+
+const std::vector<Drive>& MountedDrives::drives() {
+    pollfd event{watch_, POLLPRI, 0};
+    // The first call reads; without the watch every call does.
+    const bool changed = reads_ == 0 || watch_ < 0 || (::poll(&event, 1, 0) > 0 && (event.revents & POLLPRI));
+    if (changed) {
+        drives_ = currentDrives();
+        ++reads_;
+    }
+    return drives_;
 }
 
 std::string mountPointOf(const std::vector<Drive>& drives, std::string_view driveText) {
@@ -80,12 +85,12 @@ std::string mountPointOf(const std::vector<Drive>& drives, std::string_view driv
     return {};
 }
 
-std::int64_t DriveFreeBytes(std::string_view driveText) {
-    return volumeFigure(driveText, true);
+std::int64_t DriveFreeBytes(const std::vector<Drive>& drives, std::string_view driveText) {
+    return volumeFigure(drives, driveText, true);
 }
 
-std::int64_t DriveTotalBytes(std::string_view driveText) {
-    return volumeFigure(driveText, false);
+std::int64_t DriveTotalBytes(const std::vector<Drive>& drives, std::string_view driveText) {
+    return volumeFigure(drives, driveText, false);
 }
 
 std::string FormatDiskSize(std::int64_t b) {

@@ -97,10 +97,7 @@ TFormfuwea::~TFormfuwea() = default;
 // The frame hides a window the moment it destroys it (freeing comes later): its fetch stops then,
 // so nothing of it reaches a window created after it.
 void TFormfuwea::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) {
-        Timer1.stop();
-        service_.stop();
-    }
+    if (!event->spontaneous()) service_.stop();
     TFloatingWindow::hideEvent(event);
 }
 

@@ -130,10 +130,8 @@ bool TFloatingWindow::create() {
         return false;
     }
     setOpacity(opacityFromStep(validStep(placeOf(key_).tou)));
-    if (const int interval = timerInterval(); interval > 0) {
-        Timer1.setInterval(scaledInterval(interval));
-        Timer1.start();
-    }
+    // Timer1 starts when the window shows.
+    applyTimerInterval();
     const FuPlace& place = placeOf(key_);
     move(place.left, place.top);
     keepOutOfTaskbar(this);
@@ -146,10 +144,25 @@ bool TFloatingWindow::create() {
 }
 
 void TFloatingWindow::applyTimerInterval() {
-    if (const int interval = timerInterval(); interval > 0)
-        Timer1.start(scaledInterval(interval));
+    const int interval = timerInterval();
+    if (interval > 0) Timer1.setInterval(scaledInterval(interval));
+    if (interval > 0 && shown_)
+        Timer1.start();
     else
         Timer1.stop();
+}
+
+void TFloatingWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shown_ = true;
+    if (!Timer1.isActive()) applyTimerInterval();
+}
+
+void TFloatingWindow::hideEvent(QHideEvent* event) {
+    // Also when the window manager minimises the window, which leaves it visible to Qt.
+    shown_ = false;
+    Timer1.stop();
+    QWidget::hideEvent(event);
 }
 
 void TFloatingWindow::LoadSkin() {

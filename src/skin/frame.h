@@ -89,7 +89,8 @@ public:
 
     bool dragging() const { return dragging_; }
 
-    // One tick of Timer1: the window's refresh.
+    // One tick of Timer1: the window's refresh. Timer1 runs only while the window is shown: a window
+    // hidden or minimised costs nothing until it is shown again.
     virtual void TimerTimer() {}
     // Changed refresh settings: Timer1 runs at timerInterval() from now on, its period starting
     // anew. A window whose texts follow the settings rebuilds them here first.
@@ -127,6 +128,8 @@ protected:
 
     FloatingWindows& host() const { return host_; }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildMenu();
@@ -143,6 +146,7 @@ private:
     Flags flags_;
     int opacity_ = 255;
     bool dragging_ = false;
+    bool shown_ = false;
     QPoint dragStartGlobal_;
     QPoint dragStartPlace_;
     QPoint dragTarget_;

@@ -2,6 +2,8 @@
 
 #include "skin/skindraw.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace tlv {
@@ -63,6 +65,31 @@ void applyLabelStyle(QLabel* label, const SkinLabel& style, int width, int heigh
     fitBox(label);
 }
 
+namespace {
+// Figures that change in their digits only ("1790/24105MB" to "1791/24105MB") keep their width in
+// a font whose digits share one width, as most fonts' do: such a label is repainted, not measured
+// and laid out again at every refresh of a gauge.
+bool digitsOnlyChange(const QString& before, const QString& after) {
+    if (before.size() != after.size()) return false;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if (before[i] != after[i] && !(before[i].isDigit() && after[i].isDigit())) return false;
+    return true;
+}
+
+bool digitsShareOneWidth(const QFont& font) {
+    static QHash<QString, bool> known;
+    const QString key = font.key();
+    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
+    const QFontMetricsF metrics(font);
+    bool same = true;
+    for (char d = '1'; d <= '9'; ++d)
+        same =
+            same && metrics.horizontalAdvance(QLatin1Char(d)) == metrics.horizontalAdvance(QLatin1Char('0'));
+    known.insert(key, same);
+    return same;
+}
+} // namespace
+
 void setLabelText(QLabel* label, const QString& text) {
     if (label->property(kFixedBox).toRect().isValid()) {
         if (label->property(kFullText).toString() == text) return; // nothing to repaint
@@ -71,8 +98,9 @@ void setLabelText(QLabel* label, const QString& text) {
         return;
     }
     if (label->text() == text) return;
+    const bool sameSize = digitsOnlyChange(label->text(), text) && digitsShareOneWidth(label->font());
     label->setText(text);
-    label->adjustSize();
+    if (!sameSize) label->adjustSize();
 }
 
 QString fullLabelText(const QLabel* label) {

@@ -16,11 +16,13 @@ void TTextBox::setText(const QString& text) {
 }
 
 void TTextBox::setAlignment(Qt::Alignment alignment) {
+    if (alignment == alignment_) return;
     alignment_ = alignment;
     update();
 }
 
 void TTextBox::setTextColor(const QColor& color) {
+    if (color == color_) return;
     color_ = color;
     update();
 }

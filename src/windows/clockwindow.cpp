@@ -100,6 +100,11 @@ void TFormfuclock::TimerTimer() {
     PaintBox1->repaint(dirty);
 }
 
+void TFormfuclock::showEvent(QShowEvent* event) {
+    TFloatingWindow::showEvent(event);
+    TimerTimer();
+}
+
 ClockGeometry TFormfuclock::geometry() const {
     // Skins are outside data: a centre far off the picture is as good as one just off it.
     auto near = [](int v) { return std::clamp(v, -kLongestHand, kLongestHand); };

@@ -33,6 +33,8 @@ protected:
     Image readSkin(const std::filesystem::path& file) override;
     void placeControls() override;
     int timerInterval() const override { return 1000; }
+    // Shown again after being hidden: the hands catch up at once.
+    void showEvent(QShowEvent* event) override;
 
 private:
     ClockGeometry geometry() const;

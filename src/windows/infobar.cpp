@@ -1,6 +1,6 @@
 #include "windows/infobar.h"
 
-#include "calendar/festivals.h"
+#include "calendar/festivalcache.h"
 #include "core/clock.h"
 #include "core/settings.h"
 #include "skin/floatingwindows.h"
@@ -15,7 +15,9 @@
 namespace tlv {
 
 TFormfuinfo::TFormfuinfo(FloatingWindows& host, Flags flags)
-    : TFloatingWindow(WindowKey::info, host, flags) {}
+    : TFloatingWindow(WindowKey::info, host, flags), festivalLists_(std::make_unique<FestivalListCache>()) {}
+
+TFormfuinfo::~TFormfuinfo() = default;
 
 Image TFormfuinfo::readSkin(const std::filesystem::path& file) {
     tqsinfo skin = loadSkin<tqsinfo>(file);
@@ -35,7 +37,7 @@ int TFormfuinfo::perPage() const {
 
 void TFormfuinfo::Rebuild() {
     lines_.clear();
-    for (const std::string& line : ReminderLines(currentFestivalSource(), clock().today()))
+    for (const std::string& line : ReminderLines(currentFestivalSource(), clock().today(), *festivalLists_))
         lines_ << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     // Pages that hold lines; no lines still make one (empty) page.
     const int size = perPage();
@@ -61,30 +63,43 @@ void TFormfuinfo::applyTimerInterval() {
 }
 
 void TFormfuinfo::showPage(int page) {
-    for (TTextBox* label : labels_) label->deleteLater();
-    labels_.clear();
     const int across = std::max(0, skin_.perRow);
     const int down = std::max(0, skin_.perColumn);
     const QFont font = skinFont(skin_.lineFont.font);
     const QColor color = skinColor(skin_.lineFont.font.color);
-    for (int r = 0; r < down; ++r) {
-        for (int c = 0; c < across; ++c) {
-            const qsizetype index = static_cast<qsizetype>(page - 1) * across * down + r * across + c;
-            if (index >= lines_.size()) return;
+    const qsizetype first = static_cast<qsizetype>(page - 1) * across * down;
+    const std::size_t count =
+        static_cast<std::size_t>(std::clamp<qsizetype>(lines_.size() - first, 0, qsizetype{across} * down));
+    // Cells past the page's lines go; the others are kept, so the labels of lines that stay the
+    // same are neither laid out nor painted again.
+    while (labels_.size() > count) {
+        labels_.back()->deleteLater();
+        labels_.pop_back();
+    }
+    for (std::size_t cell = 0; cell < count; ++cell) {
+        const QString& line = lines_[first + static_cast<qsizetype>(cell)];
+        if (cell == labels_.size()) {
             auto* label = new TTextBox(this);
             label->setObjectName(QStringLiteral("line"));
-            // The whole line is the hint; the cell shows what fits of it, name first.
-            label->setText(fitReminderLine(lines_[index], font, QSize(skin_.lineWidth, skin_.lineHeight)));
-            label->setToolTip(lines_[index]);
-            label->setFont(font);
-            label->setTextColor(color);
-            label->setGeometry((skin_.hGap + skin_.lineWidth) * c + skin_.firstX,
-                               (skin_.vGap + skin_.lineHeight) * r + skin_.firstY, skin_.lineWidth,
-                               skin_.lineHeight);
             addDragControl(label);
-            label->show();
             labels_.push_back(label);
         }
+        TTextBox* label = labels_[cell];
+        const int r = static_cast<int>(cell) / std::max(1, across);
+        const int c = static_cast<int>(cell) % std::max(1, across);
+        const QRect place((skin_.hGap + skin_.lineWidth) * c + skin_.firstX,
+                          (skin_.vGap + skin_.lineHeight) * r + skin_.firstY, skin_.lineWidth,
+                          skin_.lineHeight);
+        const bool same = label->toolTip() == line && label->font() == font && label->geometry() == place;
+        label->setFont(font);
+        label->setTextColor(color);
+        label->setGeometry(place);
+        // The whole line is the hint; the cell shows what fits of it, name first.
+        if (!same) {
+            label->setText(fitReminderLine(line, font, place.size()));
+            label->setToolTip(line);
+        }
+        label->show();
     }
 }
 

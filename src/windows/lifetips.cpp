@@ -43,6 +43,11 @@ std::vector<std::string> ReadLifeTips(const fs::path& file) {
     return SplitTipLines(readFileBytes(file, kMaxTipsFileBytes));
 }
 
+const std::vector<std::string>& ReadLifeTips(const fs::path& file,
+                                             FileCache<std::vector<std::string>>& cache) {
+    return cache.get({file}, [&] { return ReadLifeTips(file); });
+}
+
 std::optional<std::string> RandomTip(const std::vector<std::string>& tips) {
     if (tips.empty()) return std::nullopt;
     static std::mt19937 generator{std::random_device{}()};

@@ -42,7 +42,7 @@ int TFormfulife::timerInterval() const {
 void TFormfulife::refresh() {
     std::optional<std::string> tip;
     try {
-        tip = RandomTip(ReadLifeTips(LifeTipsPath(sharedpath())));
+        tip = RandomTip(ReadLifeTips(LifeTipsPath(sharedpath()), tips_));
         if (!tip) throw std::runtime_error("生活小贴士文件中没有内容");
     } catch (const std::exception& error) {
         // The timer asks again every few seconds: one box, not one per tick. The box neither waits

@@ -3,6 +3,10 @@
 // another random tip every lifesec seconds.
 #include "skin/frame.h"
 #include "skin/skinkinds.h"
+#include "text/filecache.h"
+
+#include <string>
+#include <vector>
 
 namespace tlv {
 
@@ -14,9 +18,11 @@ public:
     TFormfulife(FloatingWindows& host, Flags flags);
 
     TTextBox* Label1 = nullptr;
+    int tipsReads() const { return tips_.reads(); }
 
     // Shows a new random tip. A tips file that cannot be read, or holds no tip, is reported once
-    // until it can be read again; the shown tip then stays.
+    // until it can be read again; the shown tip then stays. The file is read again only when it
+    // changed.
     void refresh();
     void TimerTimer() override { refresh(); }
 
@@ -28,6 +34,7 @@ protected:
 
 private:
     tqslife skin_;
+    FileCache<std::vector<std::string>> tips_;
     bool reported_ = false;
 };
 

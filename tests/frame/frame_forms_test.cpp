@@ -14,6 +14,7 @@
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <fstream>
@@ -25,6 +26,16 @@ public:
     LocalTime time;
     LocalTime now() const override { return time; }
     std::uint32_t uptimeMs() const override { return 0; }
+};
+
+// The region of every paint event a widget gets.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
 };
 
 class FrameTest : public QObject {
@@ -205,6 +216,49 @@ private slots:
         QCOMPARE(clock->face().pixel(70, 30), qRgb(255, 255, 0));
         QCOMPARE(clock->face().pixel(40, 20), qRgb(0, 128, 0)); // the seconds hand left the minutes
         setClock(nullptr);
+    }
+
+    void aTickRepaintsOnlyWhereTheSecondsHandWasAndIs() {
+        FixedClock fixed;
+        fixed.time = {{2026, 12, 12}, 15, 0, 0};
+        setClock(&fixed);
+        click("nclockshow");
+        auto* clock = static_cast<TFormfuclock*>(clockWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(clock));
+        test::FormHarness::settle();
+        PaintRecorder face, picture;
+        clock->PaintBox1->installEventFilter(&face);
+        clock->Imageback->installEventFilter(&picture);
+        fixed.time.second = 1; // the seconds hand moves from twelve, near the top
+        clock->TimerTimer();
+        test::FormHarness::settle();
+        setClock(nullptr);
+        QVERIFY(!face.painted.isEmpty());
+        QVERIFY(picture.painted.isEmpty()); // the face covers the dial
+        // The fixture's dial is 80 × 60 with its centre at (40, 30): the hand's strip above the
+        // centre and its short tail below, nothing of the sides.
+        const QRect bounds = face.painted.boundingRect();
+        QVERIFY2(bounds.width() < 20, qPrintable(QString::number(bounds.width())));
+        QVERIFY(!face.painted.contains(QPoint(5, 30)) && !face.painted.contains(QPoint(75, 30)));
+        QVERIFY(face.painted.contains(QPoint(40, 5)));
+    }
+
+    void aHiddenWindowsTimerStopsAndStartsAgainWhenItShows() {
+        click("nclockshow");
+        TFloatingWindow* w = clockWindow();
+        QVERIFY(w->Timer1.isActive());
+        // Minimised by the window manager, which leaves the window visible to Qt.
+        w->setWindowState(Qt::WindowMinimized);
+        QVERIFY(!w->Timer1.isActive());
+        w->applyTimerInterval(); // new settings while hidden start nothing
+        QVERIFY(!w->Timer1.isActive());
+        w->setWindowState(Qt::WindowNoState);
+        QVERIFY(w->Timer1.isActive());
+        w->hide();
+        QVERIFY(!w->Timer1.isActive());
+        w->show();
+        QVERIFY(w->Timer1.isActive());
+        QCOMPARE(w->Timer1.interval(), 1000);
     }
 
     void placesAreStoredAtExit() {

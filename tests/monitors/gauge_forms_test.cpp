@@ -9,6 +9,7 @@
 #include "support/form_harness.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
@@ -86,6 +87,43 @@ private slots:
         QCOMPARE(bar->value(), 15);
         shown = onScreen(ram);
         QCOMPARE(shown.pixel(probe), shown.pixel(filled));
+    }
+
+    // "11264/102400MB" becoming "12288/102400MB" keeps its label's size: repainted, not measured.
+    void aFigureChangingInItsDigitsOnlyIsRepaintedNotLaidOutAgain() {
+        h->login("isfuramshow = 1, ramsec = 99");
+        h->showUserWindows();
+        auto* ram = qobject_cast<TFormfuram*>(h->windows.window(WindowKey::ram));
+        QVERIFY(QTest::qWaitForWindowExposed(ram));
+        const auto figures = [](unsigned usedGiB) {
+            MemoryFigures f;
+            f.physical = {100ull << 30, (100ull - usedGiB) << 30};
+            f.pageFile = f.virtualMemory = f.physical;
+            return f;
+        };
+        QLabel* text = ram->Labelwuli2;
+        const QFontMetricsF metrics(text->font());
+        for (char d = '1'; d <= '9'; ++d)
+            if (metrics.horizontalAdvance(QLatin1Char(d)) != metrics.horizontalAdvance(QLatin1Char('0')))
+                QSKIP("the skin's font has digits of different widths: its figures are measured again");
+        ram->showFigures(figures(11));
+        QTest::qWait(50);
+        struct Count : QObject {
+            int paints = 0, resizes = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                paints += event->type() == QEvent::Paint;
+                resizes += event->type() == QEvent::Resize;
+                return false;
+            }
+        } count;
+        text->installEventFilter(&count);
+        ram->showFigures(figures(12));
+        QCOMPARE(text->text(), QStringLiteral("12288/102400MB"));
+        QTRY_VERIFY(count.paints > 0);
+        QCOMPARE(count.resizes, 0);
+        // A figure of another length is measured again.
+        ram->showFigures(figures(9));
+        QCOMPARE(count.resizes, 1);
     }
 };
 

@@ -95,23 +95,31 @@ TEST(Disks, FormatDiskSize) {
 }
 
 TEST(Disks, DrivesAreRealFileSystemsInMountOrderWithRootFirst) {
-    const auto drives = drivesFromMounts("proc /proc proc rw 0 0\n"
-                                         "/dev/sdb1 /media/usb\\040stick vfat rw 0 0\n"
-                                         "/dev/sda1 / ext4 rw 0 0\n"
-                                         "tmpfs /run tmpfs rw 0 0\n"
-                                         "/dev/sda2 /home ext4 rw 0 0\n");
-    ASSERT_EQ(drives.size(), 3u);
+    // Escaped space, tab, backslash and newline in mount points, and a file system mounted twice.
+    const auto drives = drivesFromMountTable(std::filesystem::path(TOLVANE_TEST_DATA) / "mounts");
+    ASSERT_EQ(drives.size(), 4u);
     EXPECT_EQ(drives[0].mountPoint, "/");
     EXPECT_EQ(drives[1].letter, 'D');
     EXPECT_EQ(drives[1].mountPoint, "/media/usb stick");
     EXPECT_EQ(drives[2].mountPoint, "/home");
+    EXPECT_EQ(drives[3].mountPoint, "/mnt/a\ttab\\back\nline");
     EXPECT_EQ(mountPointOf(drives, "e:\\"), "/home");
     EXPECT_EQ(mountPointOf(drives, "Q:\\"), "");
+    EXPECT_EQ(drivesFromMountTable("/nonexistent/mounts").size(), 1u);
+}
+
+TEST(Disks, TheMountTableIsReadAgainOnlyAfterAMountOrUnmount) {
+    MountedDrives mounts;
+    EXPECT_EQ(mounts.drives().front().mountPoint, "/");
+    mounts.drives();
+    mounts.drives();
+    EXPECT_EQ(mounts.reads(), 1);
 }
 
 TEST(Disks, CaptionsAndMissingDrives) {
     EXPECT_EQ(driveCaption("E:\\"), "E盘");
-    EXPECT_EQ(DriveFreeBytes("Q:\\"), -1);
-    EXPECT_EQ(FormatDiskSize(DriveTotalBytes("Q:\\")), "0G0M0K");
-    EXPECT_GT(DriveTotalBytes("C:\\"), 0);
+    const auto drives = currentDrives();
+    EXPECT_EQ(DriveFreeBytes(drives, "Q:\\"), -1);
+    EXPECT_EQ(FormatDiskSize(DriveTotalBytes(drives, "Q:\\")), "0G0M0K");
+    EXPECT_GT(DriveTotalBytes(drives, "C:\\"), 0);
 }

@@ -1,6 +1,7 @@
 // The calendar window and the info bar on the shipped skins: the month grid, today in bold, the day
 // tip, navigation from the tray menu, and the reminder pages of the info bar.
 #ifndef Q_MOC_RUN // moc cannot read the standard <compare> the date header brings
+#include "calendar/festivalcache.h"
 #include "calendar/festivals.h"
 #endif
 #include "core/appstate.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QToolTip>
 
@@ -35,6 +37,19 @@ public:
     LocalTime time;
     LocalTime now() const override { return time; }
     std::uint32_t uptimeMs() const override { return 0; }
+};
+
+// Counts the paint and layout events a widget gets.
+class EventCount : public QObject {
+public:
+    int paints = 0, layouts = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+            event->type() == QEvent::LayoutRequest)
+            ++layouts;
+        return false;
+    }
 };
 
 void enter(QWidget* widget) {
@@ -243,6 +258,61 @@ private slots:
             fitReminderLine(QStringLiteral("今天是国际消除对妇女的暴力日"), font, QSize(70, 20));
         QVERIFY2(squeezed.contains(QStringLiteral("…")) && squeezed.endsWith(QStringLiteral("日")),
                  qPrintable(squeezed));
+    }
+
+    void infoBarReadsTheFestivalListsAgainOnlyWhenAFileChanged() {
+        fixedClock.time.date = {2008, 9, 24};
+        writeListFile(files().standardSwitches, {}); // the shipped festivals off
+        WriteOwnList(files(), {{"纪念", "9.26", true}});
+        h->click("ninfoshow");
+        TFormfuinfo* bar = infoBar();
+        QCOMPARE(bar->festivalLists().reads(), 1);
+        bar->TimerTimer();
+        bar->TimerTimer();
+        QCOMPARE(bar->festivalLists().reads(), 1);
+        QCOMPARE(bar->lines(), QStringList{QStringLiteral("还有2天(2008-9-26,五)是纪念")});
+        // The manager writes the lists anew; so does a copy of the program, or a person.
+        WriteOwnList(files(), {{"新的纪念", "9.25", true}});
+        bar->TimerTimer();
+        QCOMPARE(bar->festivalLists().reads(), 2);
+        QCOMPARE(bar->lines(), QStringList{QStringLiteral("还有1天(2008-9-25,四)是新的纪念")});
+        // A new day needs no reading, only new lines.
+        fixedClock.time.date = {2008, 9, 25};
+        bar->TimerTimer();
+        QCOMPARE(bar->festivalLists().reads(), 2);
+        QCOMPARE(bar->lines(), QStringList{QStringLiteral("今天是新的纪念")});
+        // A list that went missing is read, and reported, at every tick until it is back.
+        std::filesystem::remove(files().ownKeys);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, bar->TimerTimer());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, bar->TimerTimer());
+        QCOMPARE(bar->festivalLists().reads(), 4);
+    }
+
+    void anInfoBarLineThatStaysIsNeitherLaidOutNorPaintedAgain() {
+        fixedClock.time.date = {2008, 9, 24};
+        writeListFile(files().standardSwitches, {});
+        WriteOwnList(files(), {{"纪念", "9.26", true}});
+        h->click("ninfoshow");
+        TFormfuinfo* bar = infoBar();
+        QVERIFY(QTest::qWaitForWindowExposed(bar));
+        test::FormHarness::settle();
+        QCOMPARE(bar->lineLabels().size(), 1u);
+        const QPointer<TTextBox> line = bar->lineLabels().front();
+        EventCount count;
+        line->installEventFilter(&count);
+        bar->TimerTimer();
+        test::FormHarness::settle();
+        QTest::qWait(100); // time for any repaint to come
+        QVERIFY(line && bar->lineLabels().front() == line);
+        QCOMPARE(count.paints, 0);
+        QCOMPARE(count.layouts, 0);
+        // A changed line is painted in the same cell.
+        WriteOwnList(files(), {{"另一个纪念", "9.26", true}});
+        bar->TimerTimer();
+        test::FormHarness::settle();
+        QCOMPARE(line->text(), QStringLiteral("还有2天(2008-9-26,五)是另一个纪念"));
+        QTRY_VERIFY(count.paints > 0);
+        QCOMPARE(count.layouts, 0);
     }
 
     // A line cut by its box shows its whole text on hovering, although a desktop window is never

@@ -144,6 +144,18 @@ private slots:
         QCOMPARE(life()->Label1->text(), QStringLiteral("早睡早起"));
     }
 
+    void theTipsFileIsReadAgainOnlyWhenItChanged() {
+        writeTips(utf8ToGbk("多喝水\r\n"));
+        h->click("nlifeshow");
+        life()->TimerTimer();
+        life()->TimerTimer();
+        QCOMPARE(life()->tipsReads(), 1);
+        writeTips(utf8ToGbk("早睡早起\r\n"));
+        life()->TimerTimer();
+        QCOMPARE(life()->tipsReads(), 2);
+        QCOMPARE(life()->Label1->text(), QStringLiteral("早睡早起"));
+    }
+
     void anEmptyOrMissingTipsFileIsReportedOnceAndKeepsTheTip() {
         writeTips(utf8ToGbk("多喝水\r\n"));
         h->click("nlifeshow");
