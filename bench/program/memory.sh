@@ -13,20 +13,11 @@ runs=${1:-3}
 settle=${2:-5}
 source "$here/bench/program/folder.sh"
 
-mapwait=$(mktemp /tmp/tolvane-mapwait.XXXXXX)
-cc -O2 -o "$mapwait" "$here/bench/program/mapwait.c" -lxcb
 (
-    source "$here/tests/e2e/lib.sh"
-    e2e_setup
-    rm -rf "$E2E_APP"
-    make_folder "$E2E_APP"
+    all_windows_session
     echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
     for ((run = 0; run < runs; run++)); do
-        "$mapwait" 11 "$titles" 30 >"$E2E_TMP/mapped" 2>"$E2E_TMP/mapwait.log" &
-        waiter=$!
-        e2e_wait_for 10 grep -q ready "$E2E_TMP/mapwait.log" || e2e_fail "mapwait did not start"
-        e2e_start_tolvane
-        wait "$waiter" || e2e_fail "$(cat "$E2E_TMP/mapwait.log") $(cat "$E2E_TMP/tolvane.log")"
+        start_all_windows
         sleep "$settle"
         pid=$E2E_TOLVANE
         rollup=$(cat "/proc/$pid/smaps_rollup")
@@ -55,4 +46,3 @@ cc -O2 -o "$mapwait" "$here/bench/program/mapwait.c" -lxcb
         e2e_wait_exit 0
     done
 )
-rm -f "$mapwait"
