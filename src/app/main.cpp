@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     // An exit asked before the event loop (a signal while a start-up box was up) has run already.
     if (!dm.StartUp() || dm.closed()) return dm.exitCode();
     // The font files' pages go a moment after the windows' first paint, and again every minute as
-    // new texts bring new glyphs: a bounded few hundred kB instead of a mapping that only grows.
+    // new texts bring new glyphs: 0.3 to 3 MB instead of a mapping that only grows.
     QTimer::singleShot(kFirstFontRelease, [] { tlv::releaseFontFilePages(); });
     QObject::connect(&dm.timeruse, &QTimer::timeout, [] { tlv::releaseFontFilePages(); });
     int code = QApplication::exec();
