@@ -19,24 +19,13 @@ shot=${SHOT:-/tmp/tolvane-all-windows.png}
 
 source "$here/bench/program/folder.sh"
 
-# 1. Start-up to the last window mapped. mapwait listens to the X server for the maps, so the
-#    measurement adds no process of its own while the program starts.
-mapwait=$(mktemp /tmp/tolvane-mapwait.XXXXXX)
-cc -O2 -o "$mapwait" "$here/bench/program/mapwait.c" -lxcb
+# 1. Start-up to the last window mapped.
 (
-    source "$here/tests/e2e/lib.sh"
-    e2e_setup
-    rm -rf "$E2E_APP"
-    make_folder "$E2E_APP"
+    all_windows_session
     times=()
     for ((run = 0; run < startup_runs; run++)); do
-        "$mapwait" 11 "$titles" 30 >"$E2E_TMP/mapped" 2>"$E2E_TMP/mapwait.log" &
-        waiter=$!
-        e2e_wait_for 10 grep -q ready "$E2E_TMP/mapwait.log" || e2e_fail "mapwait did not start"
-        start=$(date +%s%N)
-        e2e_start_tolvane
-        wait "$waiter" || e2e_fail "$(cat "$E2E_TMP/mapwait.log") $(cat "$E2E_TMP/tolvane.log")"
-        times+=($((($(cat "$E2E_TMP/mapped") - start) / 1000000)))
+        start_all_windows
+        times+=($((($(cat "$E2E_TMP/mapped") - started_ns) / 1000000)))
         if [ "$run" = 0 ]; then
             sleep 2
             import -window root "$shot"
@@ -48,7 +37,6 @@ cc -O2 -o "$mapwait" "$here/bench/program/mapwait.c" -lxcb
     sorted=($(printf '%s\n' "${times[@]}" | sort -n))
     echo "start-up median ${sorted[$((startup_runs / 2))]} ms over $startup_runs runs (screenshot: $shot)"
 )
-rm -f "$mapwait"
 
 # 2. Idle cost against conky.
 app=$(mktemp -d /tmp/tolvane-all.XXXXXX)

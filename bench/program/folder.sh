@@ -1,6 +1,7 @@
 # The whole-program benches' program folder: one user, "bench", with automatic login, all eleven
 # floating windows shown with the first shipped skin of each kind, and the tray tip's skin set.
-# Source it; make_folder FOLDER copies $TOLVANE_DIST there and adds the user.
+# Source it; make_folder FOLDER copies $TOLVANE_DIST there and adds the user; start_all_windows
+# starts the program in an e2e session and waits for its eleven windows.
 
 # The eleven windows: key, title.
 keys=(clock wea mon cpu ram dir call note info life paper)
@@ -26,4 +27,34 @@ make_folder() {
     for suffix in fesday.dat fesmemo.dat fescheck.dat fescheck2.dat paper.dat note.dat; do
         printf '' >"$app/data/bench$suffix"
     done
+}
+
+# Compiles bench/program/mapwait.c into $mapwait, inside the e2e session's folder that goes with it.
+build_mapwait() {
+    mapwait=$E2E_TMP/mapwait
+    cc -O2 -o "$mapwait" "$here/bench/program/mapwait.c" -lxcb
+}
+
+# In an e2e session (tests/e2e/lib.sh) whose program folder make_folder made: starts tolvane and
+# returns once its eleven windows are mapped. $started_ns is when it was started, the last map's
+# time (ns since the epoch) is in $E2E_TMP/mapped. mapwait listens to the X server for the maps,
+# so the measurement adds no process of its own while the program starts.
+start_all_windows() {
+    local waiter
+    "$mapwait" 11 "$titles" 30 >"$E2E_TMP/mapped" 2>"$E2E_TMP/mapwait.log" &
+    waiter=$!
+    e2e_wait_for 10 grep -q ready "$E2E_TMP/mapwait.log" || e2e_fail "mapwait did not start"
+    started_ns=$(date +%s%N)
+    e2e_start_tolvane
+    wait "$waiter" || e2e_fail "$(cat "$E2E_TMP/mapwait.log") $(cat "$E2E_TMP/tolvane.log")"
+}
+
+# Run in a subshell: mapwait built, and an e2e session (tests/e2e/lib.sh, ended with the subshell)
+# whose program folder is make_folder's.
+all_windows_session() {
+    source "$here/tests/e2e/lib.sh"
+    e2e_setup
+    build_mapwait
+    rm -rf "$E2E_APP"
+    make_folder "$E2E_APP"
 }

@@ -9,14 +9,21 @@
 #include "core/errorbox.h"
 #include "core/httpget.h"
 #include "core/tdm.h"
+#include "platform/fontpages.h"
 #include "platform/linux_platform.h"
 #include "platform/windowing.h"
 #include "skin/floatingwindows.h"
 #include "skin/skinformat.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
+#include <chrono>
 #include <iostream>
+
+namespace {
+constexpr std::chrono::milliseconds kFirstFontRelease{3000};
+} // namespace
 
 int main(int argc, char** argv) {
     tlv::setHttpHelper(tlv::findHttpHelper(tlv::programFolder()));
@@ -55,6 +62,10 @@ int main(int argc, char** argv) {
 
     // An exit asked before the event loop (a signal while a start-up box was up) has run already.
     if (!dm.StartUp() || dm.closed()) return dm.exitCode();
+    // The font files' pages go a moment after the windows' first paint, and again every minute as
+    // new texts bring new glyphs: 0.3 to 3 MB instead of a mapping that only grows.
+    QTimer::singleShot(kFirstFontRelease, [] { tlv::releaseFontFilePages(); });
+    QObject::connect(&dm.timeruse, &QTimer::timeout, [] { tlv::releaseFontFilePages(); });
     int code = QApplication::exec();
     dm.setWindowHost(nullptr); // the windows go before the data module
     return code;

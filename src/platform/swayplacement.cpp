@@ -1,8 +1,14 @@
 #include "platform/swayplacement.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 
@@ -28,10 +34,29 @@ SwayPlacement* SwayPlacement::instance(const std::string& windowManagerName) {
 }
 
 SwayPlacement::SwayPlacement(const QString& socketPath) : QObject(QCoreApplication::instance()) {
-    connect(&socket_, &QLocalSocket::readyRead, this, &SwayPlacement::readReplies);
-    socket_.connectToServer(socketPath);
+    const QByteArray path = socketPath.toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     // A local socket connects at once or not at all.
-    socket_.waitForConnected(1000);
+    if (socket_ < 0 || ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        disconnectSocket();
+        return;
+    }
+    readable_ = new QSocketNotifier(socket_, QSocketNotifier::Read, this);
+    connect(readable_, &QSocketNotifier::activated, this, &SwayPlacement::readReplies);
+}
+
+SwayPlacement::~SwayPlacement() {
+    disconnectSocket();
+}
+
+void SwayPlacement::disconnectSocket() {
+    if (readable_) readable_->setEnabled(false);
+    if (socket_ >= 0) ::close(socket_);
+    socket_ = -1;
 }
 
 void SwayPlacement::place(unsigned long xWindow, QPoint at, int retries) {
@@ -47,18 +72,38 @@ void SwayPlacement::place(unsigned long xWindow, QPoint at, int retries) {
 }
 
 void SwayPlacement::send(const QByteArray& command, std::function<void(bool ok)> replied) {
-    if (socket_.state() == QLocalSocket::UnconnectedState) return replied(false);
+    if (socket_ < 0) return replied(false);
     QByteArray message(kMagic, 6);
     const auto length = static_cast<std::uint32_t>(command.size());
     message.append(reinterpret_cast<const char*>(&length), 4);
     message.append(reinterpret_cast<const char*>(&kRunCommand), 4);
     message.append(command);
-    socket_.write(message);
+    for (qsizetype sent = 0; sent < message.size();) {
+        const ssize_t n = ::send(socket_, message.constData() + sent,
+                                 static_cast<std::size_t>(message.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            disconnectSocket();
+            return replied(false);
+        }
+        sent += n;
+    }
     waiting_.push_back(std::move(replied));
 }
 
 void SwayPlacement::readReplies() {
-    buffer_.append(socket_.readAll());
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n > 0) {
+            buffer_.append(chunk, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        // Closed by sway, or broken: nothing more comes.
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) disconnectSocket();
+        break;
+    }
     // Replies come in the order of the commands: each answers the oldest waiting one.
     while (buffer_.size() >= kHeader) {
         std::uint32_t length = 0;

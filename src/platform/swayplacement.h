@@ -4,12 +4,13 @@
 // placing does not reach it. Its IPC does: "[id=X window] move absolute position X Y", sent over
 // the socket named in SWAYSOCK (the i3 IPC framing), with no process started per move.
 #include <QByteArray>
-#include <QLocalSocket>
 #include <QObject>
 #include <QPoint>
 
 #include <deque>
 #include <functional>
+
+class QSocketNotifier;
 
 namespace tlv {
 
@@ -25,10 +26,16 @@ public:
 
 private:
     explicit SwayPlacement(const QString& socketPath);
+    ~SwayPlacement() override;
     void send(const QByteArray& command, std::function<void(bool ok)> replied);
     void readReplies();
 
-    QLocalSocket socket_;
+    void disconnectSocket();
+
+    // A plain Unix socket: the one connection does not need a network library and the libraries it
+    // brings loaded into every run.
+    int socket_ = -1;
+    QSocketNotifier* readable_ = nullptr;
     QByteArray buffer_;
     std::deque<std::function<void(bool ok)>> waiting_;
 };

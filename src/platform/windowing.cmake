@@ -3,6 +3,5 @@
 add_library(tlv_windowing STATIC ${CMAKE_CURRENT_LIST_DIR}/windowing.cpp ${CMAKE_CURRENT_LIST_DIR}/trayhover.cpp
     ${CMAKE_CURRENT_LIST_DIR}/swayplacement.cpp)
 target_include_directories(tlv_windowing PUBLIC ${PROJECT_SOURCE_DIR}/src)
-find_package(Qt6 REQUIRED COMPONENTS Network)
 pkg_check_modules(XCB_SHAPE REQUIRED IMPORTED_TARGET xcb-shape)
-target_link_libraries(tlv_windowing PUBLIC Qt6::Widgets PRIVATE Qt6::Network PkgConfig::XCB PkgConfig::XCB_SHAPE)
+target_link_libraries(tlv_windowing PUBLIC Qt6::Widgets PRIVATE PkgConfig::XCB PkgConfig::XCB_SHAPE)

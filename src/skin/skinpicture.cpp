@@ -2,6 +2,8 @@
 
 #include "skin/skinstream.h"
 
+#include <utility>
+
 namespace tlv {
 
 Image decodePicture(const SkinPicture& picture, long long maxPixels) {
@@ -15,9 +17,10 @@ Image decodePicture(const SkinPicture& picture, long long maxPixels) {
 }
 
 Image takePicture(SkinPicture& picture) {
-    Image image = decodePicture(picture);
+    // Moved out, not assigned an empty value: assigning a short string keeps the long one's buffer.
+    const SkinPicture taken = std::move(picture);
     picture = {};
-    return image;
+    return decodePicture(taken);
 }
 
 } // namespace tlv

@@ -1,6 +1,5 @@
 #include "windows/montip.h"
 
-#include "skin/skindraw.h"
 #include "skin/textbox.h"
 
 #include <QLabel>
@@ -13,27 +12,25 @@ namespace {
 
 constexpr QSize kTipSize{200, 140};
 
-// A pale note card with a thin border and a rule under the date line.
-QImage tipPicture() {
-    QImage picture(kTipSize, QImage::Format_RGB32);
-    QPainter painter(&picture);
+// A pale note card with a thin border and a rule under the date line. Drawn at each paint, not
+// kept as a picture: the tip shows seldom, and its picture was 112 kB held for the whole run.
+void paintCard(QPainter& painter) {
+    const QRect card(QPoint(0, 0), kTipSize);
     QLinearGradient paper(0, 0, 0, kTipSize.height());
     paper.setColorAt(0, QColor(0xFF, 0xFB, 0xE6));
     paper.setColorAt(1, QColor(0xFF, 0xEF, 0xC2));
-    painter.fillRect(picture.rect(), paper);
+    painter.fillRect(card, paper);
     painter.setPen(QColor(0xC8, 0x96, 0x3C));
-    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(card.adjusted(0, 0, -1, -1));
     painter.setPen(QColor(0xE2, 0xC0, 0x80));
     painter.drawLine(8, 25, kTipSize.width() - 9, 25);
-    return picture;
 }
 
 } // namespace
 
 TFormmontip::TFormmontip(QWidget* owner)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                         Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
-      picture_(tipPicture()) {
+                         Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("TFormmontip"));
     setWindowTitle(QStringLiteral("日历提示")); // never shown; names the tip for tools
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -58,8 +55,7 @@ void TFormmontip::showAt(const QString& dateLine, const QStringList& lines, QPoi
 
 void TFormmontip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    scalePicturesSmoothly(painter);
-    painter.drawImage(0, 0, picture_);
+    paintCard(painter);
 }
 
 } // namespace tlv

@@ -1,6 +1,5 @@
 #pragma once
 // The calendar's day tip: a small click-through picture with the date and what falls on it.
-#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -22,9 +21,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QImage picture_; // Image1: the tip's own background
 };
 
 } // namespace tlv

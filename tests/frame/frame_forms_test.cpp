@@ -12,10 +12,13 @@
 #include "support/form_harness.h"
 #include "windows/clockwindow.h"
 
+#include <QBackingStore>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <fstream>
 
@@ -78,6 +81,11 @@ private slots:
         QVERIFY(!w->mask().isEmpty());
         QVERIFY(!w->mask().contains(QPoint(0, 0)));
         QVERIFY(w->mask().contains(QPoint(40, 30)));
+        // Cut by its shape and opaque within it: its backing store needs no alpha channel.
+        QVERIFY(!w->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(w->windowHandle() && !w->windowHandle()->format().hasAlpha());
+        auto* store = w->backingStore() ? dynamic_cast<QImage*>(w->backingStore()->paintDevice()) : nullptr;
+        QVERIFY(store && !store->hasAlphaChannel());
         QVERIFY(messages().isEmpty());
     }
 

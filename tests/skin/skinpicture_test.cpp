@@ -303,6 +303,18 @@ TEST(PictureDecoding, SkinPicturesStopAtTheLargestWindow) {
         PictureError);
 }
 
+TEST(PictureDecoding, ATakenPictureKeepsNoneOfItsFileBytes) {
+    // A window keeps its skin object for its lifetime: the file bytes of a picture it decoded must
+    // go, their memory included, not only their length.
+    const Image image = makeImage(64, 64, {0xFF102030, 0xFFA0B0C0});
+    SkinPicture picture = bitmapPicture(image);
+    ASSERT_GT(picture.bytes.size(), 10000u);
+    const Image taken = takePicture(picture);
+    EXPECT_EQ(taken.pixels, image.pixels);
+    EXPECT_TRUE(picture.empty());
+    EXPECT_LE(picture.bytes.capacity(), std::string().capacity());
+}
+
 TEST(PictureDecoding, FailuresReadInChinese) {
     const struct {
         std::string message;
