@@ -93,15 +93,9 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    // One button per kind, in the kinds table's order; each is also the form's named control.
-    QToolButton* TFormskin::*const buttons[kSkinKindCount] = {
-        &TFormskin::sbclock, &TFormskin::sbwea,  &TFormskin::sbmon,   &TFormskin::sbcpu,
-        &TFormskin::sbram,   &TFormskin::sbdir,  &TFormskin::sbcall,  &TFormskin::sbnote,
-        &TFormskin::sbinfo,  &TFormskin::sblife, &TFormskin::sbpaper, &TFormskin::sbicon};
-    for (const SkinKindInfo& kind : skinKinds()) {
-        const int index = static_cast<int>(kind.kind);
-        this->*buttons[index] = addKindButton(group, index, kind);
-    }
+    // One button per kind, in the kinds table's order.
+    for (const SkinKindInfo& kind : skinKinds())
+        kindButtons[static_cast<std::size_t>(kind.kind)] = addKindButton(group, kind);
 
     Label2 = new QLabel(QStringLiteral("当前使用的皮肤:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -146,19 +140,17 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
 
     makeFixedDialog(this);
     centreOnScreen(this);
-    sbclock->setChecked(true);
+    kindButton(SkinKind::clock)->setChecked(true);
     ListKind(QStringLiteral(".qsclock"));
 }
 
-QToolButton* TFormskin::addKindButton(QButtonGroup* group, int index, const SkinKindInfo& kind) {
+QToolButton* TFormskin::addKindButton(QButtonGroup* group, const SkinKindInfo& kind) {
     const QString extension =
         QString::fromLatin1(kind.extension.data(), static_cast<qsizetype>(kind.extension.size()));
-    // The tray tip's kind has no window, and a caption of its own.
-    const std::string_view caption =
-        kind.window ? windowInfo(*kind.window).caption : std::string_view("图标提示");
+    const int index = static_cast<int>(kind.kind);
     auto* button = new QToolButton(Panel1);
     button->setObjectName("sb" + extension.mid(2)); // "qsclock" → "sbclock"
-    button->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    button->setText(QString::fromUtf8(kind.caption.data(), static_cast<qsizetype>(kind.caption.size())));
     button->setCheckable(true);
     button->setAutoRaise(false);
     const int column = index % 4;
