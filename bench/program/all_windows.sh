@@ -30,7 +30,7 @@ cc -O2 -o "$mapwait" "$here/bench/program/mapwait.c" -lxcb
     make_folder "$E2E_APP"
     times=()
     for ((run = 0; run < startup_runs; run++)); do
-        "$mapwait" 11 "$titles" 30 >"$E2E_TMP/mapped" 2>"$E2E_TMP/mapwait.log" &
+        "$mapwait" "${#keys[@]}" "$titles" 30 >"$E2E_TMP/mapped" 2>"$E2E_TMP/mapwait.log" &
         waiter=$!
         e2e_wait_for 10 grep -q ready "$E2E_TMP/mapwait.log" || e2e_fail "mapwait did not start"
         start=$(date +%s%N)

@@ -1,10 +1,15 @@
-# The whole-program benches' program folder: one user, "bench", with automatic login, all eleven
-# floating windows shown with the first shipped skin of each kind, and the tray tip's skin set.
+# The whole-program benches' program folder: one user, "bench", with automatic login, every
+# floating window shown with the first shipped skin of each kind, and the tray tip's skin set.
 # Source it; make_folder FOLDER copies $TOLVANE_DIST there and adds the user.
 
-# The eleven windows: key, title.
-keys=(clock wea mon cpu ram dir call note info life paper)
-titles='^(时钟|天气预报|日历|CPU使用率|内存情况|硬盘空间|通讯录速览|便条本|信息栏|生活之友|壁纸控制)$'
+# The windows' keys, from the shipped store's isfu<key>show columns, and their titles, the captions
+# of the window rows of the kinds table (src/core/windowkeys.h: rows with a tray item).
+here=${here:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+keys=($(sqlite3 "$TOLVANE_DIST/data/table.db" \
+    "select substr(name, 5, length(name) - 8) from pragma_table_info('tableuser') where name glob 'isfu?*show'"))
+titles="^($(sed -n 's/^ *{SkinKind::[a-z]*, "[a-z]*", "\([^"]*\)", "[^"][^"]*",.*/\1/p' \
+    "$here/src/core/windowkeys.h" | paste -sd '|'))\$"
+[ "${#keys[@]}" -gt 0 ] && [ "$titles" != '^()$' ] || { echo "no window kinds found" >&2; exit 1; }
 
 # A program folder whose user shows every window, laid out in a grid on a 1280 × 800 screen.
 make_folder() {

@@ -30,10 +30,6 @@
 
 namespace tlv {
 
-// Any one kind; the alternatives follow SkinKind's order (checked against the kinds table).
-using AnySkin = std::variant<tqsclock, tqswea, tqsmon, tqscpu, tqsram, tqsdir, tqscall, tqsnote, tqsinfo,
-                             tqslife, tqspaper, tqsicon>;
-
 // A kind as the skin files see it, made from its row of the window kinds table (core/windowkeys.h)
 // and its class: class, file extension, the skin a new user wears, and the floating window that
 // wears it (none for the tray date tip).

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve skin kinds, one per row of the window kinds table (core/windowkeys.h). Each kind lists
 // its stored sequence exactly once, in describe(); reading, writing and dumping all walk that one
-// list, so they cannot disagree. A new kind's class also joins AnySkin (skin/skinformat.h).
+// list, so they cannot disagree. A new kind's class also joins AnySkin, at the end of this file.
 //
 // describe(self, visitor) calls visitor(field, member) for every element in stream order, where
 // member is an int, a bool, a SkinLabel, SkinImage, SkinShape or SkinProgressBar, or the author
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace tlv {
 
@@ -401,5 +402,10 @@ struct tqsicon {
     }
     bool operator==(const tqsicon&) const = default;
 };
+
+// Any one kind; the alternatives follow SkinKind's order (skinfile.cpp checks them against the
+// kinds table), and the reader, the writer and every visit over the kinds take them from here.
+using AnySkin = std::variant<tqsclock, tqswea, tqsmon, tqscpu, tqsram, tqsdir, tqscall, tqsnote, tqsinfo,
+                             tqslife, tqspaper, tqsicon>;
 
 } // namespace tlv

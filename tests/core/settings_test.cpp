@@ -202,10 +202,10 @@ TEST_F(Settings, AStoreOlderThanAWindowGetsItsColumnsWithANewUsersValues) {
     EXPECT_TRUE(after.flags[windowIndex(WindowKey::paper)].show);
 }
 
-// Every window of the kinds table has its seven columns once the store is opened, and a new user
-// starts with the table's default skin for every kind.
+// Every window of the kinds table has its seven columns in the shipped store (the build adds them
+// as the program adds them to an older store), and a new user starts with the table's default skin
+// for every kind.
 TEST_F(Settings, EveryKindOfTheTableHasItsColumnsAndItsDefaultSkin) {
-    AddLaterColumns(db); // as the program does when it opens its store
     const int id = newUser("a");
     Statement row = db.prepare("SELECT * FROM tableuser WHERE ID=?");
     row.bind(1, id);

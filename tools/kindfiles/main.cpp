@@ -1,8 +1,13 @@
-// kindfiles: writes a packaging file from the window kinds table at build time.
+// kindfiles: writes the files made from the window kinds table at build time.
 //   kindfiles mime OUTPUT                 the skin files' MIME types (shared-mime-info XML)
 //   kindfiles fill TEMPLATE OUTPUT        the template with @SKIN_MIME_TYPES@ and @SKIN_EXTENSIONS@ filled
-// The output is written beside and renamed over, so a failed run leaves no half file.
+//   kindfiles store DATABASE              a store made from schema.sql gets the window and later
+//                                         columns, the way the program completes any older store
+// Files are written beside and renamed over, so a failed run leaves no half file.
 #include "kindfiles.h"
+
+#include "core/database.h"
+#include "core/settings.h"
 
 #include <cstdio>
 #include <exception>
@@ -42,8 +47,11 @@ int main(int argc, char** argv) {
             writeWhole(argv[2], tlv::kindfiles::mimeXml());
         } else if (mode == "fill" && argc == 4) {
             writeWhole(argv[3], tlv::kindfiles::fillTemplate(readWhole(argv[2])));
+        } else if (mode == "store" && argc == 3) {
+            tlv::Database store(argv[2]);
+            tlv::AddLaterColumns(store);
         } else {
-            std::fputs("usage: kindfiles mime OUTPUT | kindfiles fill TEMPLATE OUTPUT\n", stderr);
+            std::fputs("usage: kindfiles mime OUTPUT | fill TEMPLATE OUTPUT | store DATABASE\n", stderr);
             return 2;
         }
         return 0;
