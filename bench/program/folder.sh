@@ -1,11 +1,16 @@
-# The whole-program benches' program folder: one user, "bench", with automatic login, all eleven
-# floating windows shown with the first shipped skin of each kind, and the tray tip's skin set.
+# The whole-program benches' program folder: one user, "bench", with automatic login, every
+# floating window shown with the first shipped skin of each kind, and the tray tip's skin set.
 # Source it; make_folder FOLDER copies $TOLVANE_DIST there and adds the user; start_all_windows
-# starts the program in an e2e session and waits for its eleven windows.
+# starts the program in an e2e session and waits for its windows.
 
-# The eleven windows: key, title.
-keys=(clock wea mon cpu ram dir call note info life paper)
-titles='^(时钟|天气预报|日历|CPU使用率|内存情况|硬盘空间|通讯录速览|便条本|信息栏|生活之友|壁纸控制)$'
+# The windows' keys, from the shipped store's isfu<key>show columns, and their titles, the captions
+# of the window rows of the kinds table (src/core/windowkeys.h: rows with a tray item).
+here=${here:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+keys=($(sqlite3 "$TOLVANE_DIST/data/table.db" \
+    "select substr(name, 5, length(name) - 8) from pragma_table_info('tableuser') where name glob 'isfu?*show'"))
+titles="^($(sed -n 's/^ *{SkinKind::[a-z]*, "[a-z]*", "\([^"]*\)", "[^"][^"]*",.*/\1/p' \
+    "$here/src/core/windowkeys.h" | paste -sd '|'))\$"
+[ "${#keys[@]}" -gt 0 ] && [ "$titles" != '^()$' ] || { echo "no window kinds found" >&2; exit 1; }
 
 # A program folder whose user shows every window, laid out in a grid on a 1280 × 800 screen.
 make_folder() {
@@ -36,12 +41,12 @@ build_mapwait() {
 }
 
 # In an e2e session (tests/e2e/lib.sh) whose program folder make_folder made: starts tolvane and
-# returns once its eleven windows are mapped. $started_ns is when it was started, the last map's
+# returns once its windows are mapped. $started_ns is when it was started, the last map's
 # time (ns since the epoch) is in $E2E_TMP/mapped. mapwait listens to the X server for the maps,
 # so the measurement adds no process of its own while the program starts.
 start_all_windows() {
     local waiter
-    "$mapwait" 11 "$titles" 30 >"$E2E_TMP/mapped" 2>"$E2E_TMP/mapwait.log" &
+    "$mapwait" "${#keys[@]}" "$titles" 30 >"$E2E_TMP/mapped" 2>"$E2E_TMP/mapwait.log" &
     waiter=$!
     e2e_wait_for 10 grep -q ready "$E2E_TMP/mapwait.log" || e2e_fail "mapwait did not start"
     started_ns=$(date +%s%N)

@@ -1,10 +1,9 @@
 #include "core/settings.h"
 
-#include "skin/skinformat.h"
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -51,6 +50,13 @@ std::string skinColumn(WindowKey key) {
     return column("qsfu", windowInfo(key), "");
 }
 
+// An SQL text literal of one of our own fixed texts (a default skin's name).
+std::string sqlText(std::string_view text) {
+    std::string literal = "'";
+    for (char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
+    return literal + "'";
+}
+
 std::string readUserText(Database& db, int userId, const std::string& col) {
     Statement st = db.prepare("SELECT " + col + " FROM tableuser WHERE ID=?");
     st.bind(1, userId);
@@ -91,6 +97,7 @@ const SettingColumn kSettingColumns[] = {
     {"bao", &tuser::bao, "one"},
     {"iseye", &tuser::iseye, 1},
     {"isnotify", &tuser::isnotify, 1},
+    {"qsicon", {}, windowKind(SkinKind::icon).defaultSkin},
     {"isautologin", {}, 0},
     {"weaprovince", {}, "北京"},
     {"weacity", {}, "北京"},
@@ -122,21 +129,43 @@ bool isLaterColumn(std::string_view column) {
     return false;
 }
 
-// The window columns: isfu<key>show/mouse/top (flags), fu<key>left/top/tou (place and opacity).
-struct WindowFlagColumn {
+// The window columns, the same seven for every window of the kinds table (core/windowkeys.h):
+// prefix + key + suffix, the FuFlags or FuPlace member they load into (none for the skin, which
+// the skin chooser owns) and what a new user starts with (none: NULL). A store older than a window
+// gets its columns like the later columns above, with the new user's values as their defaults.
+struct WindowColumn {
     std::string_view prefix, suffix;
-    bool FuFlags::*flag;
+    std::variant<std::monostate, bool FuFlags::*, int FuPlace::*> member;
+    std::optional<int> defaultValue; // the skin column's is the kind's default skin
 };
-constexpr WindowFlagColumn kWindowFlagColumns[] = {
-    {"isfu", "show", &FuFlags::show}, {"isfu", "mouse", &FuFlags::mouse}, {"isfu", "top", &FuFlags::top}};
+constexpr WindowColumn kWindowColumns[] = {
+    {"isfu", "show", &FuFlags::show, 0},
+    {"isfu", "mouse", &FuFlags::mouse, std::nullopt},
+    {"isfu", "top", &FuFlags::top, std::nullopt},
+    {"fu", "left", &FuPlace::left, 0},
+    {"fu", "top", &FuPlace::top, 0},
+    {"fu", "tou", &FuPlace::tou, 10},
+    {"qsfu", "", std::monostate{}, std::nullopt},
+};
 
-struct WindowPlaceColumn {
-    std::string_view prefix, suffix;
-    int FuPlace::*member;
-    int defaultValue;
-};
-constexpr WindowPlaceColumn kWindowPlaceColumns[] = {
-    {"fu", "left", &FuPlace::left, 0}, {"fu", "top", &FuPlace::top, 0}, {"fu", "tou", &FuPlace::tou, 10}};
+bool isSkinColumn(const WindowColumn& c) {
+    return std::holds_alternative<std::monostate>(c.member);
+}
+
+// What a new user's row holds in the column, if anything.
+std::optional<ColumnValue> windowDefault(const WindowColumn& c, const WindowInfo& w) {
+    const std::string name = column(c.prefix, w, c.suffix);
+    if (isSkinColumn(c)) return ColumnValue{name, std::string(windowKind(w.key).defaultSkin)};
+    if (c.defaultValue) return ColumnValue{name, *c.defaultValue};
+    return std::nullopt;
+}
+
+// The type an older store's new column gets: its default is the new user's value.
+std::string windowColumnType(const WindowColumn& c, const WindowInfo& w) {
+    if (isSkinColumn(c)) return "TEXT DEFAULT " + sqlText(windowKind(w.key).defaultSkin);
+    if (c.defaultValue) return "INTEGER DEFAULT " + std::to_string(*c.defaultValue);
+    return "INTEGER";
+}
 
 ColumnValue defaultOf(const SettingColumn& c) {
     if (const int* number = std::get_if<int>(&c.defaultValue)) return {std::string(c.column), *number};
@@ -177,10 +206,15 @@ StoredSettings ReadUserSettings(Database& db, int id) {
     for (const SettingColumn& c : kSettingColumns) loadColumn(u, c, st);
     for (const WindowInfo& w : kWindows) {
         const int i = windowIndex(w.key);
-        for (const auto& c : kWindowFlagColumns)
-            s.flags[i].*c.flag = st.integer(column(c.prefix, w, c.suffix)) == 1;
-        for (const auto& c : kWindowPlaceColumns)
-            u.fu[i].*c.member = st.integer(column(c.prefix, w, c.suffix));
+        for (const WindowColumn& c : kWindowColumns) {
+            const std::string name = column(c.prefix, w, c.suffix);
+            // A store older than the window reads as a new user's until it is opened.
+            const int value = hasColumn(st, name) ? st.integer(name) : c.defaultValue.value_or(0);
+            if (auto flag = std::get_if<bool FuFlags::*>(&c.member))
+                s.flags[i].** flag = value == 1;
+            else if (auto place = std::get_if<int FuPlace::*>(&c.member))
+                u.fu[i].** place = value;
+        }
     }
     return s;
 }
@@ -191,10 +225,12 @@ void SaveUserSettings(Database& db, const tuser& u, const std::array<FuFlags, kW
     std::vector<ColumnValue> windows;
     for (const WindowInfo& w : kWindows) {
         const int i = windowIndex(w.key);
-        for (const auto& c : kWindowFlagColumns)
-            windows.push_back({column(c.prefix, w, c.suffix), flags[i].*c.flag ? 1 : 0});
-        for (const auto& c : kWindowPlaceColumns)
-            windows.push_back({column(c.prefix, w, c.suffix), u.fu[i].*c.member});
+        for (const WindowColumn& c : kWindowColumns) {
+            if (auto flag = std::get_if<bool FuFlags::*>(&c.member))
+                windows.push_back({column(c.prefix, w, c.suffix), flags[i].**flag ? 1 : 0});
+            else if (auto place = std::get_if<int FuPlace::*>(&c.member))
+                windows.push_back({column(c.prefix, w, c.suffix), u.fu[i].**place});
+        }
     }
     updateUserRow(db, u.ID, windows);
 
@@ -211,27 +247,32 @@ void SaveUserSettings(Database& db, const tuser& u, const std::array<FuFlags, kW
 void WriteUserDefaults(Database& db, int userId, const Date& today) {
     std::vector<ColumnValue> values{{"createdate", formatShortDate(today)}};
     // Click-through and always-on-top stay NULL for a new user.
-    for (const WindowInfo& w : kWindows) {
-        values.push_back({column("isfu", w, "show"), 0});
-        for (const auto& c : kWindowPlaceColumns)
-            values.push_back({column(c.prefix, w, c.suffix), c.defaultValue});
-        values.push_back({column("qsfu", w, ""), std::string(skinKindInfo(w.key).defaultSkin)});
-    }
-    values.push_back({"qsicon", std::string(skinKindInfo(SkinKind::icon).defaultSkin)});
+    for (const WindowInfo& w : kWindows)
+        for (const WindowColumn& c : kWindowColumns)
+            if (auto value = windowDefault(c, w)) values.push_back(*value);
     for (const SettingColumn& c : kSettingColumns) values.push_back(defaultOf(c));
     updateUserRow(db, userId, values);
 }
 
 void AddLaterColumns(Database& db) {
-    for (const LaterColumn& c : kLaterColumns) {
+    auto columnsOf = [&db](std::string_view table) {
         std::vector<std::string> present;
-        Statement st = db.prepare("PRAGMA table_info(" + std::string(c.table) + ")");
+        Statement st = db.prepare("PRAGMA table_info(" + std::string(table) + ")");
         while (st.step()) present.push_back(st.text("name"));
-        if (std::find(present.begin(), present.end(), c.column) == present.end())
-            db.prepare("ALTER TABLE " + std::string(c.table) + " ADD COLUMN " + std::string(c.column) + " " +
-                       std::string(c.type))
-                .run();
-    }
+        return present;
+    };
+    // Only the fixed names and types of the tables above reach the statement.
+    auto addMissing = [&db](const std::vector<std::string>& present, std::string_view table,
+                            const std::string& column, const std::string& type) {
+        if (std::find(present.begin(), present.end(), column) == present.end())
+            db.prepare("ALTER TABLE " + std::string(table) + " ADD COLUMN " + column + " " + type).run();
+    };
+    for (const LaterColumn& c : kLaterColumns)
+        addMissing(columnsOf(c.table), c.table, std::string(c.column), std::string(c.type));
+    const std::vector<std::string> user = columnsOf("tableuser");
+    for (const WindowInfo& w : kWindows)
+        for (const WindowColumn& c : kWindowColumns)
+            addMissing(user, "tableuser", column(c.prefix, w, c.suffix), windowColumnType(c, w));
 }
 
 namespace {

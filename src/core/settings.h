@@ -54,8 +54,9 @@ StoredSettings ReadUserSettings(Database& db, int id);
 // user.ID. Skins, account, usage and weather city columns are left alone; ID 0 writes nothing.
 void SaveUserSettings(Database& db, const tuser& user, const std::array<FuFlags, kWindowCount>& flags);
 
-// Adds the columns newer than the oldest stores to a store that lacks them; until then they read
-// as their defaults. The program calls it when it opens its store.
+// Adds the columns newer than the oldest stores, and the seven columns of every window of the kinds
+// table (a new user's values as their defaults), to a store that lacks them; until then they read
+// as their defaults. The program calls it when it opens its store, the build on the shipped store.
 void AddLaterColumns(Database& db);
 
 // The defaults of a freshly inserted user row; click-through and always-on-top stay NULL.

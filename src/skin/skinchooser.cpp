@@ -77,8 +77,10 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
     setWindowTitle(QStringLiteral("Tolvane-更换皮肤"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The places of the classic chooser, with the preview added on the right.
-    resize(640, 365);
+    // The places of the classic chooser, with the preview added on the right. The kinds' buttons sit
+    // four to a row; rows past the classic three push what lies below down.
+    const int below = ((kSkinKindCount + 3) / 4 - 3) * 36;
+    resize(640, 365 + below);
 
     Label1 = new QLabel(QStringLiteral("选择要更换皮肤的窗口"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -89,34 +91,28 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setGeometry(8, 48, 425, 117);
+    Panel1->setGeometry(8, 48, 425, 117 + below);
 
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
-    // One button per kind, in the kinds table's order; each is also the form's named control.
-    QToolButton* TFormskin::*const buttons[kSkinKindCount] = {
-        &TFormskin::sbclock, &TFormskin::sbwea,  &TFormskin::sbmon,   &TFormskin::sbcpu,
-        &TFormskin::sbram,   &TFormskin::sbdir,  &TFormskin::sbcall,  &TFormskin::sbnote,
-        &TFormskin::sbinfo,  &TFormskin::sblife, &TFormskin::sbpaper, &TFormskin::sbicon};
-    for (const SkinKindInfo& kind : skinKinds()) {
-        const int index = static_cast<int>(kind.kind);
-        this->*buttons[index] = addKindButton(group, index, kind);
-    }
+    // One button per kind, in the kinds table's order.
+    for (const SkinKindInfo& kind : skinKinds())
+        kindButtons[static_cast<std::size_t>(kind.kind)] = addKindButton(group, kind);
 
     Label2 = new QLabel(QStringLiteral("当前使用的皮肤:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(8, 171);
+    Label2->move(8, 171 + below);
     Label2->adjustSize();
     labelnow = new QLabel(this);
     labelnow->setObjectName(QStringLiteral("labelnow"));
-    labelnow->setGeometry(102, 171, 330, Label2->height());
+    labelnow->setGeometry(102, 171 + below, 330, Label2->height());
     QPalette green = labelnow->palette();
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
     labelnow->setPalette(green);
 
     ListView1 = new QTableWidget(0, 3, this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(8, 192, 321, 165);
+    ListView1->setGeometry(8, 192 + below, 321, 165);
     ListView1->setHorizontalHeaderLabels(
         {QStringLiteral("编号"), QStringLiteral("文件名"), QStringLiteral("作者")});
     ListView1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -130,35 +126,33 @@ TFormskin::TFormskin(FloatingWindows* windows, TFormpop* menu, QWidget* parent)
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSortingEnabled(false);
     Imagepreview = new TSkinPreview(this);
-    Imagepreview->setGeometry(440, 48, 192, 309);
+    Imagepreview->setGeometry(440, 48, 192, 309 + below);
     connect(ListView1, &QTableWidget::itemSelectionChanged, this, &TFormskin::previewSelection);
 
     btnuse = new QPushButton(QStringLiteral("使用皮肤"), this);
     btnuse->setObjectName(QStringLiteral("btnuse"));
-    btnuse->setGeometry(349, 189, 82, 81);
+    btnuse->setGeometry(349, 189 + below, 82, 81);
     btnuse->setAutoDefault(false);
     connect(btnuse, &QPushButton::clicked, this, &TFormskin::btnuseClick);
     btnclose = new QPushButton(QStringLiteral("退出"), this);
     btnclose->setObjectName(QStringLiteral("btnclose"));
-    btnclose->setGeometry(350, 276, 82, 81);
+    btnclose->setGeometry(350, 276 + below, 82, 81);
     btnclose->setAutoDefault(false);
     connect(btnclose, &QPushButton::clicked, this, &QDialog::close);
 
     makeFixedDialog(this);
     centreOnScreen(this);
-    sbclock->setChecked(true);
+    kindButton(SkinKind::clock)->setChecked(true);
     ListKind(QStringLiteral(".qsclock"));
 }
 
-QToolButton* TFormskin::addKindButton(QButtonGroup* group, int index, const SkinKindInfo& kind) {
+QToolButton* TFormskin::addKindButton(QButtonGroup* group, const SkinKindInfo& kind) {
     const QString extension =
         QString::fromLatin1(kind.extension.data(), static_cast<qsizetype>(kind.extension.size()));
-    // The tray tip's kind has no window, and a caption of its own.
-    const std::string_view caption =
-        kind.window ? windowInfo(*kind.window).caption : std::string_view("图标提示");
+    const int index = static_cast<int>(kind.kind);
     auto* button = new QToolButton(Panel1);
     button->setObjectName("sb" + extension.mid(2)); // "qsclock" → "sbclock"
-    button->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    button->setText(QString::fromUtf8(kind.caption.data(), static_cast<qsizetype>(kind.caption.size())));
     button->setCheckable(true);
     button->setAutoRaise(false);
     const int column = index % 4;

@@ -37,18 +37,8 @@ public:
 
     QLabel* Label1 = nullptr;
     QFrame* Panel1 = nullptr;
-    QToolButton* sbclock = nullptr;
-    QToolButton* sbwea = nullptr;
-    QToolButton* sbmon = nullptr;
-    QToolButton* sbcpu = nullptr;
-    QToolButton* sbram = nullptr;
-    QToolButton* sbdir = nullptr;
-    QToolButton* sbcall = nullptr;
-    QToolButton* sbnote = nullptr;
-    QToolButton* sbinfo = nullptr;
-    QToolButton* sblife = nullptr;
-    QToolButton* sbpaper = nullptr;
-    QToolButton* sbicon = nullptr;
+    // One button per kind of the kinds table, named "sb" + the kind's name ("sbclock").
+    std::array<QToolButton*, kSkinKindCount> kindButtons{};
     QLabel* Label2 = nullptr;
     QLabel* labelnow = nullptr;
     QTableWidget* ListView1 = nullptr;
@@ -62,11 +52,13 @@ public:
     void ListKind(const QString& extension);
     void btnuseClick();
 
+    QToolButton* kindButton(SkinKind kind) const { return kindButtons[static_cast<std::size_t>(kind)]; }
+
     // Kind key of the kind listed last ("clock" … "icon").
     const QString& kindKey() const { return kindKey_; }
 
 private:
-    QToolButton* addKindButton(QButtonGroup* group, int index, const SkinKindInfo& kind);
+    QToolButton* addKindButton(QButtonGroup* group, const SkinKindInfo& kind);
     std::string storedSkin() const;
     std::optional<WindowKey> windowKey() const;
     void reportListingError(const QString& text);

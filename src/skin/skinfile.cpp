@@ -12,34 +12,30 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace tlv {
 namespace {
 
-constexpr std::array<SkinKindInfo, kSkinKindCount> kKinds{{
-    {SkinKind::clock, tqsclock::kClassName, "qsclock", "红蓝绿.qsclock", WindowKey::clock},
-    {SkinKind::wea, tqswea::kClassName, "qswea", "韩国卡通.qswea", WindowKey::wea},
-    {SkinKind::mon, tqsmon::kClassName, "qsmon", "飞天女警.qsmon", WindowKey::mon},
-    {SkinKind::cpu, tqscpu::kClassName, "qscpu", "齿轮.qscpu", WindowKey::cpu},
-    {SkinKind::ram, tqsram::kClassName, "qsram", "韩国卡通1.qsram", WindowKey::ram},
-    {SkinKind::dir, tqsdir::kClassName, "qsdir", "韩国卡通1.qsdir", WindowKey::dir},
-    {SkinKind::call, tqscall::kClassName, "qscall", "火影隐者.qscall", WindowKey::call},
-    {SkinKind::note, tqsnote::kClassName, "qsnote", "淡雅卡通.qsnote", WindowKey::note},
-    {SkinKind::info, tqsinfo::kClassName, "qsinfo", "淡雅卡通.qsinfo", WindowKey::info},
-    {SkinKind::life, tqslife::kClassName, "qslife", "黄色情调.qslife", WindowKey::life},
-    {SkinKind::paper, tqspaper::kClassName, "qspaper", "蜡笔小新.qspaper", WindowKey::paper},
-    {SkinKind::icon, tqsicon::kClassName, "qsicon", "Fall in love.qsicon", std::nullopt},
-}};
-
-// Kinds and windows share their order, so a window's kind is found by its index.
-constexpr bool kindsFollowTheWindows() {
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        if (static_cast<std::size_t>(kKinds[i].kind) != i) return false;
-        if (kKinds[i].window && static_cast<std::size_t>(windowIndex(*kKinds[i].window)) != i) return false;
-    }
-    return true;
+// Row I of the kinds table with the class of AnySkin's alternative I, which must be its kind.
+template <std::size_t I> constexpr SkinKindInfo kindInfo() {
+    using Kind = std::variant_alternative_t<I, AnySkin>;
+    const WindowKind& row = kWindowKinds[I];
+    static_assert(Kind::kKind == static_cast<SkinKind>(I), "AnySkin follows the kinds table");
+    static_assert(Kind::kClassName.substr(0, 3) == "tqs" &&
+                      Kind::kClassName.substr(3) == kWindowKinds[I].name,
+                  "a kind's class is \"tqs\" + its name in the kinds table");
+    std::optional<WindowKey> window;
+    if (I < static_cast<std::size_t>(kWindowCount)) window = static_cast<WindowKey>(I);
+    return {row.kind, Kind::kClassName, row.extension, row.defaultSkin, row.caption, window};
 }
-static_assert(kindsFollowTheWindows());
+template <std::size_t... I>
+constexpr std::array<SkinKindInfo, kSkinKindCount> kindsOf(std::index_sequence<I...>) {
+    return {kindInfo<I>()...};
+}
+static_assert(std::variant_size_v<AnySkin> == kSkinKindCount);
+constexpr std::array<SkinKindInfo, kSkinKindCount> kKinds =
+    kindsOf(std::make_index_sequence<kSkinKindCount>());
 
 template <std::size_t I = 0> AnySkin createByIndex(std::size_t index) {
     if constexpr (I < std::variant_size_v<AnySkin>) {

@@ -30,17 +30,15 @@
 
 namespace tlv {
 
-// Any one kind; the alternatives follow SkinKind's order.
-using AnySkin = std::variant<tqsclock, tqswea, tqsmon, tqscpu, tqsram, tqsdir, tqscall, tqsnote, tqsinfo,
-                             tqslife, tqspaper, tqsicon>;
-
-// The one table of the kinds: class, file extension, the skin a new user wears, and the floating
-// window that wears it (none for the tray date tip).
+// A kind as the skin files see it, made from its row of the window kinds table (core/windowkeys.h)
+// and its class: class, file extension, the skin a new user wears, and the floating window that
+// wears it (none for the tray date tip).
 struct SkinKindInfo {
     SkinKind kind;
     std::string_view className;   // root class name, "tqsclock"
     std::string_view extension;   // without the dot, "qsclock"
     std::string_view defaultSkin; // file name in the skins folder
+    std::string_view caption;     // the kind's caption, "时钟"
     std::optional<WindowKey> window;
 };
 const std::array<SkinKindInfo, kSkinKindCount>& skinKinds();

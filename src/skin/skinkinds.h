@@ -1,16 +1,19 @@
 #pragma once
-// The twelve skin kinds, one per skinned window. Each kind lists its stored sequence exactly once,
-// in describe(); reading, writing and dumping all walk that one list, so they cannot disagree.
+// The twelve skin kinds, one per row of the window kinds table (core/windowkeys.h). Each kind lists
+// its stored sequence exactly once, in describe(); reading, writing and dumping all walk that one
+// list, so they cannot disagree. A new kind's class also joins AnySkin, at the end of this file.
 //
 // describe(self, visitor) calls visitor(field, member) for every element in stream order, where
 // member is an int, a bool, a SkinLabel, SkinImage, SkinShape or SkinProgressBar, or the author
 // (a SkinAuthor wrapper around the std::string).
+#include "core/windowkeys.h"
 #include "skin/skinobjects.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace tlv {
 
@@ -33,10 +36,6 @@ template <class Text> SkinAuthor<Text> authorOf(Text& text) {
 }
 inline constexpr std::string_view kAnonymousAuthor = "匿名";
 inline constexpr std::size_t kAuthorMaxGbkBytes = 20;
-
-// In window order (see core/windowkeys.h), the tray date tip's kind last.
-enum class SkinKind { clock, wea, mon, cpu, ram, dir, call, note, info, life, paper, icon };
-inline constexpr int kSkinKindCount = 12;
 
 // Analogue clock. Hand 1 turns with the minutes, hand 2 with the hours, hand 3 is the seconds hand.
 struct tqsclock {
@@ -403,5 +402,10 @@ struct tqsicon {
     }
     bool operator==(const tqsicon&) const = default;
 };
+
+// Any one kind; the alternatives follow SkinKind's order (skinfile.cpp checks them against the
+// kinds table), and the reader, the writer and every visit over the kinds take them from here.
+using AnySkin = std::variant<tqsclock, tqswea, tqsmon, tqscpu, tqsram, tqsdir, tqscall, tqsnote, tqsinfo,
+                             tqslife, tqspaper, tqsicon>;
 
 } // namespace tlv

@@ -2,6 +2,8 @@
 #include "skin/skinformat.h"
 #include "skin/skinstream.h"
 
+#include <tuple>
+
 namespace tlv {
 namespace {
 
@@ -159,19 +161,12 @@ AnySkin readAnySkin(SkinKind kind, std::string_view bytes) {
     return skin;
 }
 
-#define TLV_INSTANTIATE_READ(Kind) template void readSkin<Kind>(std::string_view, Kind&);
-TLV_INSTANTIATE_READ(tqsclock)
-TLV_INSTANTIATE_READ(tqswea)
-TLV_INSTANTIATE_READ(tqsmon)
-TLV_INSTANTIATE_READ(tqscpu)
-TLV_INSTANTIATE_READ(tqsram)
-TLV_INSTANTIATE_READ(tqsdir)
-TLV_INSTANTIATE_READ(tqscall)
-TLV_INSTANTIATE_READ(tqsinfo)
-TLV_INSTANTIATE_READ(tqsnote)
-TLV_INSTANTIATE_READ(tqslife)
-TLV_INSTANTIATE_READ(tqspaper)
-TLV_INSTANTIATE_READ(tqsicon)
-#undef TLV_INSTANTIATE_READ
+// Every kind of AnySkin gets its reader here, so a new kind needs no line of its own: instantiating
+// this class takes the address of readSkin for each alternative, which emits them all.
+template <class Variant> struct SkinReaders;
+template <class... Kinds> struct SkinReaders<std::variant<Kinds...>> {
+    static constexpr std::tuple<void (*)(std::string_view, Kinds&)...> all{&readSkin<Kinds>...};
+};
+template struct SkinReaders<AnySkin>;
 
 } // namespace tlv

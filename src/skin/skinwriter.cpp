@@ -3,6 +3,8 @@
 #include "skin/skinformat.h"
 #include "skin/skinstream.h"
 
+#include <tuple>
+
 namespace tlv {
 namespace {
 
@@ -121,19 +123,11 @@ std::string writeAnySkin(const AnySkin& skin) {
     return std::visit([](const auto& s) { return writeSkin(s); }, skin);
 }
 
-#define TLV_INSTANTIATE_WRITE(Kind) template std::string writeSkin<Kind>(const Kind&);
-TLV_INSTANTIATE_WRITE(tqsclock)
-TLV_INSTANTIATE_WRITE(tqswea)
-TLV_INSTANTIATE_WRITE(tqsmon)
-TLV_INSTANTIATE_WRITE(tqscpu)
-TLV_INSTANTIATE_WRITE(tqsram)
-TLV_INSTANTIATE_WRITE(tqsdir)
-TLV_INSTANTIATE_WRITE(tqscall)
-TLV_INSTANTIATE_WRITE(tqsinfo)
-TLV_INSTANTIATE_WRITE(tqsnote)
-TLV_INSTANTIATE_WRITE(tqslife)
-TLV_INSTANTIATE_WRITE(tqspaper)
-TLV_INSTANTIATE_WRITE(tqsicon)
-#undef TLV_INSTANTIATE_WRITE
+// Every kind of AnySkin gets its writer here, as the reader does (skinreader.cpp).
+template <class Variant> struct SkinWriters;
+template <class... Kinds> struct SkinWriters<std::variant<Kinds...>> {
+    static constexpr std::tuple<std::string (*)(const Kinds&)...> all{&writeSkin<Kinds>...};
+};
+template struct SkinWriters<AnySkin>;
 
 } // namespace tlv

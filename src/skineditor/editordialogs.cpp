@@ -1,4 +1,5 @@
 #include "skineditor/editordialogs.h"
+#include "skineditor/editorkinds.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -18,8 +19,7 @@ std::optional<QString> chosen(QFileDialog& dialog) {
 } // namespace
 
 std::optional<QString> SystemDialogs::openSkinFile(QWidget* parent) {
-    static const QString patterns = QStringLiteral("*.qsclock;*.qswea;*.qsmon;*.qscpu;*.qsram;*.qsdir;*."
-                                                   "qscall;*.qsinfo;*.qsnote;*.qslife;*.qspaper;*.qsicon");
+    static const QString patterns = QString::fromStdString(skinFilePatterns());
     QFileDialog dialog(parent, QStringLiteral("选择皮肤文件"));
     dialog.setObjectName(QStringLiteral("OpenDialogqs"));
     dialog.setFileMode(QFileDialog::ExistingFile);

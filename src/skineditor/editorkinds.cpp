@@ -5,21 +5,20 @@
 namespace tlv {
 
 const std::array<EditorKind, kSkinKindCount>& editorKinds() {
-    static constexpr std::array<EditorKind, kSkinKindCount> kinds{{
-        {SkinKind::clock, "clock", "时钟", ".qsclock"},
-        {SkinKind::wea, "wea", "天气预报", ".qswea"},
-        {SkinKind::mon, "mon", "日历", ".qsmon"},
-        {SkinKind::cpu, "cpu", "CPU使用率", ".qscpu"},
-        {SkinKind::ram, "ram", "内存情况", ".qsram"},
-        {SkinKind::dir, "dir", "硬盘空间", ".qsdir"},
-        {SkinKind::call, "call", "通讯录速览", ".qscall"},
-        {SkinKind::info, "info", "信息栏", ".qsinfo"},
-        {SkinKind::note, "note", "便条本", ".qsnote"},
-        {SkinKind::life, "life", "生活之友", ".qslife"},
-        {SkinKind::paper, "paper", "壁纸控制", ".qspaper"},
-        {SkinKind::icon, "icon", "图标提示", ".qsicon"},
-    }};
+    static const std::array<EditorKind, kSkinKindCount> kinds = [] {
+        std::array<EditorKind, kSkinKindCount> all;
+        for (const WindowKind& row : kWindowKinds)
+            all.at(static_cast<std::size_t>(row.editorPlace - 1)) = {row.kind, row.name, row.caption,
+                                                                     "." + std::string(row.extension)};
+        return all;
+    }();
     return kinds;
+}
+
+std::string skinFilePatterns() {
+    std::string patterns;
+    for (const EditorKind& k : editorKinds()) patterns += (patterns.empty() ? "*" : ";*") + k.extension;
+    return patterns;
 }
 
 const EditorKind& editorKind(SkinKind kind) {

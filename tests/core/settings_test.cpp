@@ -159,6 +159,68 @@ TEST_F(Settings, AnOlderStoreKeepsDesktopNotificationsOnForItsUsers) {
     EXPECT_EQ(ReadUserSettings(db, id).user.isnotify, 1);
 }
 
+// A store made before the wallpaper and life-tips windows existed: their seven columns each are
+// missing. It reads as a new user's windows until opened, then has the columns with those values.
+TEST_F(Settings, AStoreOlderThanAWindowGetsItsColumnsWithANewUsersValues) {
+    const int id = newUser("a");
+    const WindowKey later[] = {WindowKey::life, WindowKey::paper};
+    for (WindowKey key : later) {
+        const std::string name(windowInfo(key).name);
+        for (const std::string& column :
+             {"isfu" + name + "show", "isfu" + name + "mouse", "isfu" + name + "top", "fu" + name + "left",
+              "fu" + name + "top", "fu" + name + "tou", "qsfu" + name})
+            db.prepare("ALTER TABLE tableuser DROP COLUMN " + column).run();
+    }
+    StoredSettings before = ReadUserSettings(db, id);
+    EXPECT_EQ(before.user.fu[windowIndex(WindowKey::paper)].tou, 10);
+    EXPECT_FALSE(before.flags[windowIndex(WindowKey::paper)].show);
+
+    AddLaterColumns(db);
+    AddLaterColumns(db); // a store that has them is left alone
+    Statement row = db.prepare("SELECT * FROM tableuser WHERE ID=?");
+    row.bind(1, id);
+    ASSERT_TRUE(row.step());
+    for (WindowKey key : later) {
+        const std::string name(windowInfo(key).name);
+        EXPECT_EQ(row.text("qsfu" + name), windowKind(key).defaultSkin);
+        EXPECT_EQ(row.integer("fu" + name + "tou"), 10);
+        EXPECT_EQ(row.integer("isfu" + name + "show"), 0);
+        EXPECT_FALSE(row.isNull("isfu" + name + "show"));
+        EXPECT_TRUE(row.isNull("isfu" + name + "mouse")) << "click-through stays unset, as for a new user";
+        EXPECT_EQ(SkinOf(db, id, key), windowKind(key).defaultSkin);
+    }
+    row.reset();
+
+    tuser u = ReadUserSettings(db, id).user;
+    u.fu[windowIndex(WindowKey::paper)] = {30, 40, 7};
+    std::array<FuFlags, kWindowCount> flags{};
+    flags[windowIndex(WindowKey::paper)].show = true;
+    SaveUserSettings(db, u, flags);
+    StoredSettings after = ReadUserSettings(db, id);
+    EXPECT_EQ(after.user.fu[windowIndex(WindowKey::paper)].left, 40);
+    EXPECT_EQ(after.user.fu[windowIndex(WindowKey::paper)].tou, 7);
+    EXPECT_TRUE(after.flags[windowIndex(WindowKey::paper)].show);
+}
+
+// Every window of the kinds table has its seven columns in the shipped store (the build adds them
+// as the program adds them to an older store), and a new user starts with the table's default skin
+// for every kind.
+TEST_F(Settings, EveryKindOfTheTableHasItsColumnsAndItsDefaultSkin) {
+    const int id = newUser("a");
+    Statement row = db.prepare("SELECT * FROM tableuser WHERE ID=?");
+    row.bind(1, id);
+    ASSERT_TRUE(row.step());
+    for (const WindowInfo& w : kWindows) {
+        const std::string name(w.name);
+        for (const std::string& column :
+             {"isfu" + name + "show", "isfu" + name + "mouse", "isfu" + name + "top", "fu" + name + "left",
+              "fu" + name + "top", "fu" + name + "tou"})
+            EXPECT_NO_THROW((void)row.isNull(column)) << column;
+        EXPECT_EQ(row.text("qsfu" + name), windowKind(w.key).defaultSkin);
+    }
+    EXPECT_EQ(row.text("qsicon"), windowKind(SkinKind::icon).defaultSkin);
+}
+
 TEST_F(Settings, AnyOtherMissingColumnIsADamagedStore) {
     const int id = newUser("a");
     db.prepare("ALTER TABLE tableuser DROP COLUMN festipday").run();

@@ -292,15 +292,16 @@ e2e_sql() {
 }
 
 # A user row with the defaults the windows need, logged in automatically at the next start. More
-# columns may follow as SQL assignments: e2e_add_user bob "isfuclockshow = 1".
+# columns may follow as SQL assignments: e2e_add_user bob "isfuclockshow = 1". The window columns
+# keep the store's defaults: every window hidden, opacity 10, its kind's default skin.
 e2e_add_user() {
     local id
     id=$(e2e_sql "select coalesce(max(ID), 0) + 1 from tableuser")
     e2e_sql "insert into tableuser (ID, name, isnopassword, isautologin, festipday, birthtipday,
         isfestip, isbirthtip, papermin, bao, iseye, weahour, lifesec, notesec, infosec, cpumsec,
-        ramsec, dirsec, fuclocktou, qsfuclock, qsicon)
-        values ($id, '$1', 1, 1, 7, 7, 1, 1, 5, 'one', 1, 1, 20, 10, 10, 1000, 2, 2, 10,
-        '红蓝绿.qsclock', 'Fall in love.qsicon')"
+        ramsec, dirsec, qsicon)
+        values ($id, '$1', 1, 1, 7, 7, 1, 1, 5, 'one', 1, 1, 20, 10, 10, 1000, 2, 2,
+        'Fall in love.qsicon')"
     [ -z "${2:-}" ] || e2e_sql "update tableuser set $2 where ID = $id"
 }
 

@@ -94,7 +94,7 @@ private slots:
     void opensOnTheClockKindWithTheStoredName() {
         openChooser();
         QCOMPARE(chooser->windowTitle(), QString("Tolvane-更换皮肤"));
-        QVERIFY(chooser->sbclock->isChecked());
+        QVERIFY(chooser->kindButton(SkinKind::clock)->isChecked());
         QCOMPARE(chooser->kindKey(), QString("clock"));
         QCOMPARE(chooser->labelnow->text(), QString("大表.qsclock"));
         QCOMPARE(column(1), (QStringList{"b.qsclock", "大表.qsclock", "小表.qsclock"})); // no folders
@@ -104,18 +104,38 @@ private slots:
 
     void eachKindListsOnlyItsOwnExtensionAndNumbersRestart() {
         openChooser();
-        chooser->sbnote->click();
+        chooser->kindButton(SkinKind::note)->click();
         QCOMPARE(chooser->kindKey(), QString("note"));
         QCOMPARE(column(1), QStringList{"便条.qsnote"});
-        chooser->sbinfo->click();
+        chooser->kindButton(SkinKind::info)->click();
         QCOMPARE(column(0), QStringList{"1"});
         QCOMPARE(column(2), QStringList{"丁"});
         QCOMPARE(chooser->labelnow->text(), QString("淡雅卡通.qsinfo"));
-        chooser->sbclock->click();
+        chooser->kindButton(SkinKind::clock)->click();
         QCOMPARE(column(0), (QStringList{"1", "2", "3"}));
-        chooser->sbwea->click();
+        chooser->kindButton(SkinKind::wea)->click();
         QCOMPARE(chooser->ListView1->rowCount(), 0);
         QCOMPARE(chooser->labelnow->text(), QString("韩国卡通.qswea"));
+    }
+
+    // Every kind of the kinds table has its button, found by its name, with the kind's caption; a
+    // click lists that kind and shows the user's stored skin of it (a new user's: the default).
+    void everyKindOfTheTableHasItsButton() {
+        openChooser();
+        for (const WindowKind& row : kWindowKinds) {
+            const QString name = QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
+            auto* button = chooser->findChild<QToolButton*>("sb" + name);
+            QVERIFY2(button, row.name.data());
+            QCOMPARE(button, chooser->kindButton(row.kind));
+            QCOMPARE(button->text(),
+                     QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size())));
+            button->click();
+            QCOMPARE(chooser->kindKey(), name);
+            if (row.kind != SkinKind::clock)
+                QCOMPARE(chooser->labelnow->text(),
+                         QString::fromUtf8(row.defaultSkin.data(),
+                                           static_cast<qsizetype>(row.defaultSkin.size())));
+        }
     }
 
     void aDamagedFileStopsTheListingAtItsRow() {
@@ -156,7 +176,7 @@ private slots:
         QVERIFY(image.pixelColor(0, 0) != image.pixelColor(image.width() / 2, image.height() / 2));
 
         std::ofstream(skins() / "坏.qsclock") << "TPF0\x07tqsclock";
-        chooser->sbclock->click();
+        chooser->kindButton(SkinKind::clock)->click();
         chooser->ListView1->selectRow(rowOf("坏.qsclock"));
         QVERIFY(chooser->Imagepreview->pixmap().isNull());
         QVERIFY(chooser->Imagepreview->text().startsWith("无法预览"));
@@ -237,7 +257,7 @@ private slots:
         int destroyed = 0;
         setTrayTipDestroyer([&destroyed] { ++destroyed; });
         openChooser();
-        chooser->sbicon->click();
+        chooser->kindButton(SkinKind::icon)->click();
         QCOMPARE(chooser->kindKey(), QString("icon"));
         QCOMPARE(chooser->labelnow->text(), QString("Fall in love.qsicon"));
         chooser->ListView1->selectRow(0);

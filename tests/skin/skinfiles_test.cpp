@@ -128,6 +128,19 @@ TEST(ShippedSkins, ReadWriteAndLookRight) {
         fs::exists(skinsFolder() / fs::u8path(std::string(skinKindInfo(SkinKind::icon).defaultSkin))));
 }
 
+// Every row of the kinds table: its extension finds its kind, its class is "tqs" + its name, and
+// its default skin ships and loads as that kind.
+TEST(KindsTable, EveryKindReadsItsExtensionAndItsDefaultSkinLoads) {
+    for (const WindowKind& row : kWindowKinds) {
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_EQ(skinKindFromExtension(row.extension), row.kind);
+        EXPECT_EQ(skinKindInfo(row.kind).className, "tqs" + std::string(row.name));
+        const AnySkin skin = loadAnySkin(skinsFolder() / fs::u8path(std::string(row.defaultSkin)));
+        EXPECT_EQ(kindOf(skin), row.kind);
+        EXPECT_EQ(readAnySkin(row.kind, writeAnySkin(skin)), skin);
+    }
+}
+
 struct ToolRun {
     int status;
     std::string output;

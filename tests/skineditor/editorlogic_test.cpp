@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace tlv;
@@ -25,6 +26,25 @@ TEST(EditorKinds, HomePageOrderPutsTheInfoBarBeforeTheNotes) {
     std::set<SkinKind> seen;
     for (const EditorKind& k : editorKinds()) seen.insert(k.kind);
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(kSkinKindCount));
+}
+
+// Every row of the kinds table has its page: a home-page entry with its caption and extension, a
+// page table of its own, and a place in the open dialog's patterns.
+TEST(EditorKinds, EveryKindOfTheTableHasItsPageAndItsPattern) {
+    const std::string patterns = ";" + skinFilePatterns() + ";";
+    for (const WindowKind& row : kWindowKinds) {
+        SCOPED_TRACE(std::string(row.name));
+        const EditorKind& page = editorKind(row.kind);
+        EXPECT_EQ(page.kind, row.kind);
+        EXPECT_EQ(page.key, row.name);
+        EXPECT_EQ(page.caption, row.caption);
+        EXPECT_EQ(page.extension, "." + std::string(row.extension));
+        EXPECT_EQ(&editorKinds().at(static_cast<std::size_t>(row.editorPlace - 1)), &page);
+        EXPECT_EQ(pageSpec(row.kind).kind, row.kind) << "the kind has no page table in pagetables.cpp";
+        EXPECT_FALSE(pageSpec(row.kind).rows.empty());
+        EXPECT_NE(patterns.find(";*." + std::string(row.extension) + ";"), std::string::npos);
+    }
+    EXPECT_EQ(std::count(patterns.begin(), patterns.end(), '*'), kSkinKindCount);
 }
 
 TEST(IntegerEntry, WholeDecimalNumbersOnly) {

@@ -21,10 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The kinds' keys, in window order, the tray tip last.
-constexpr const char* kKindKeys[tlv::kSkinKindCount] = {"clock", "wea",  "mon",  "cpu",  "ram",   "dir",
-                                                        "call",  "note", "info", "life", "paper", "icon"};
-
 const QColor kDesktop(92, 110, 130); // the desktop of skingen's previews
 constexpr int kMargin = 16, kCaption = 26, kMaxRowWidth = 1100;
 
@@ -87,7 +83,7 @@ int main(int argc, char** argv) {
         }
         fs::create_directories(out);
         for (const auto& [kind, shown] : kinds) {
-            const fs::path picture = out / (std::string(kKindKeys[static_cast<int>(kind)]) + ".png");
+            const fs::path picture = out / (std::string(tlv::windowKind(kind).name) + ".png");
             if (!sheet(shown).save(QString::fromStdString(picture.string()))) {
                 std::fprintf(stderr, "skingallery: cannot write %s\n", picture.c_str());
                 return 1;
