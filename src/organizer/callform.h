@@ -92,6 +92,14 @@ private:
     void buildSearchPage();
     // The group the visible page points at, or nothing (message shown when `missing` is given).
     std::optional<QString> chosenGroup(const char* missing);
+    // The contact chosen on the tree or the list page.
+    struct ChosenContact {
+        QString name;
+        QString group;
+    };
+    std::optional<ChosenContact> chosenContact() const;
+    // A group's addition or renaming as the manager shows it: the lists again, or why not.
+    void showGroupChange(ContactBook::Change change, const char* nameTaken);
     static void fillTable(QTableWidget* table, const std::vector<std::vector<std::string>>& rows);
 
     std::function<void()> closed_;
