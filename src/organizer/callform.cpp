@@ -3,8 +3,6 @@
 #include "core/appstate.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
-#include "exchange/contactcards.h"
-#include "exchange/exchangefiles.h"
 #include "organizer/contactsview.h"
 #include "organizer/newcallform.h"
 
@@ -467,41 +465,29 @@ void TFormcall::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+TFormcall::FileActions& TFormcall::fileActions() {
+    static FileActions actions;
+    return actions;
+}
+
+void TFormcall::setFileActions(FileActions actions) {
+    fileActions() = std::move(actions);
+}
+
 void TFormcall::sbimportClick() {
+    if (!fileActions().importFile) return;
     const QString file = chooseFile(false);
     if (file.isEmpty()) return;
-    ImportSummary summary;
-    try {
-        summary = importContacts(database(), curuser.ID, readVCardFile(file.toStdString()));
-    } catch (const std::exception& error) {
-        // Nothing was added: the file is refused whole or the store rolled everything back.
-        showMessage(this, QStringLiteral("导入失败,通讯录没有改变:\n") + QString::fromUtf8(error.what()));
-        return;
-    }
+    const QString text = fileActions().importFile(file);
     RefreshContacts();
-    QString text = QStringLiteral("读取 %1 张名片,添加 %2 个,跳过 %3 个")
-                       .arg(summary.read)
-                       .arg(summary.added)
-                       .arg(summary.skipped.size());
-    std::vector<VCardProblem> lines = summary.skipped;
-    lines.insert(lines.end(), summary.unkept.begin(), summary.unkept.end());
-    constexpr std::size_t kShown = 15; // the rest would not fit on a screen
-    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i)
-        text += QStringLiteral("\n第%1行: ").arg(lines[i].line) + fromUtf8(lines[i].reason);
-    if (lines.size() > kShown) text += QStringLiteral("\n……另有 %1 条").arg(lines.size() - kShown);
     showMessage(this, text);
 }
 
 void TFormcall::sbexportClick() {
+    if (!fileActions().exportFile) return;
     const QString file = chooseFile(true);
     if (file.isEmpty()) return;
-    try {
-        writeExchangeFile(file.toStdString(), exportContacts(database(), curuser.ID));
-    } catch (const std::exception& error) {
-        showMessage(this, QStringLiteral("导出失败:\n") + QString::fromUtf8(error.what()));
-        return;
-    }
-    showMessage(this, QStringLiteral("已导出 %1 个联系人到\n").arg(book().contacts().size()) + file);
+    showMessage(this, fileActions().exportFile(file));
 }
 
 } // namespace tlv

@@ -65,6 +65,14 @@ public:
     // How the manager asks for a vCard file to read (`save` false) or write; empty for none.
     std::function<QString(bool save)> chooseFile;
 
+    // What "导入" and "导出" do with the chosen file, set at start-up by the exchange, which knows
+    // the file format; each gives the text to show. Unset, the buttons do nothing.
+    struct FileActions {
+        std::function<QString(const QString& file)> importFile;
+        std::function<QString(const QString& file)> exportFile;
+    };
+    static void setFileActions(FileActions actions);
+
     void RefreshContacts();
     void FillTree();
     void FillList();
@@ -85,6 +93,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static FileActions& fileActions();
     ContactBook book() const;
     void buildButtons();
     void buildTreePage();

@@ -1,11 +1,11 @@
 #include "organizer/contactsitems.h"
 
 #include "core/appcontext.h"
+#include "core/tdm.h"
 #include "core/traymenu.h"
 #include "organizer/callform.h"
 #include "organizer/contactswindow.h"
 #include "skin/floatingwindows.h"
-#include "windows/infobar.h"
 
 namespace tlv {
 
@@ -13,11 +13,12 @@ void registerContacts(AppContext& context) {
     FloatingWindows& windows = context.windows;
     windows.registerKind<TFormfucall>(WindowKey::call);
 
-    context.menu.bind("N42", [&windows] {
-        // Closing the manager shows the changes in the contacts window and the info bar.
-        auto* manager = new TFormcall([&windows] {
+    Tdm* dm = &context.dm;
+    context.menu.bind("N42", [&windows, dm] {
+        // Closing the manager shows the changes in the contacts window and the reminders.
+        auto* manager = new TFormcall([&windows, dm] {
             redrawContactsWindow(windows);
-            redisplayInfoBar(windows);
+            emit dm->remindersChanged();
         });
         manager->show();
     });

@@ -4,8 +4,11 @@
 #include "core/settings.h"
 #include "core/tdm.h"
 #include "core/traymenu.h"
+#include "platform/rootwallpaper.h"
 #include "skin/floatingwindows.h"
+#include "skin/skindraw.h"
 #include "wallpaper/paperform.h"
+#include "wallpaper/paperpicture.h"
 #include "wallpaper/setpaperform.h"
 #include "wallpaper/wallpapercontrol.h"
 #include "wallpaper/wallpaperwindow.h"
@@ -16,6 +19,9 @@
 namespace tlv {
 
 void registerWallpaper(AppContext& context) {
+    // Where no desktop keeps a wallpaper, the root window shows the picture as this subsystem reads it.
+    setWallpaperPictureReader(
+        [](const std::filesystem::path& file) { return toQImage(decodeWallpaper(file)); });
     auto* control = new WallpaperControl(context.menu, context.windows, &context.dm);
     context.windows.registerKind(WindowKey::paper,
                                  [control](FloatingWindows& host, TFloatingWindow::Flags flags) {

@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/clock.h"
+#include "core/tdm.h"
 #include "core/traymenu.h"
 #include "skin/floatingwindows.h"
 #include "windows/calendarwindow.h"
@@ -27,6 +28,9 @@ void registerCalendarWindows(AppContext& context) {
     context.menu.bind("N17", onCalendar(&TFormfumon::nnowClick));
     context.menu.bind("N18", onCalendar(&TFormfumon::ndownClick));
     context.menu.bind("N19", onCalendar(&TFormfumon::nupClick));
+    // Changed festival switches or contacts show at once on the info bar.
+    QObject::connect(&context.dm, &Tdm::remindersChanged, &context.dm,
+                     [&windows] { redisplayInfoBar(windows); });
 }
 
 } // namespace tlv

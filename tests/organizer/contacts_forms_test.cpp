@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -63,40 +62,11 @@ private slots:
     }
     void cleanup() { h.reset(); }
 
-    void contactsComeInAndGoOutAsVCardFiles() {
-        QTemporaryDir dir;
-        const QString in = dir.filePath(QStringLiteral("in.vcf"));
-        writeFileAtomically(in.toStdString(), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:甲\r\nTEL;TYPE=CELL:139\r\n"
-                                              "CATEGORIES:同学\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\n"
-                                              "NOTE:无名\r\nEND:VCARD\r\n");
-        auto m = manager();
-        QString chosen = in;
-        m->chooseFile = [&chosen](bool) { return chosen; };
-        QTest::mouseClick(m->sbimport, Qt::LeftButton);
-        QCOMPARE(h->messages, QStringList{QStringLiteral("读取 2 张名片,添加 1 个,跳过 1 个\n"
-                                                         "第7行: the card has no name (FN or N)")});
-        QCOMPARE(m->TreeView1->topLevelItem(0)->child(0)->text(0), QStringLiteral("同学"));
-        QCOMPARE(m->TreeView1->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("甲"));
-
-        // A file that is no vCard changes nothing.
-        chosen = dir.filePath(QStringLiteral("notes.txt"));
-        writeFileAtomically(chosen.toStdString(), "hello\n");
-        QTest::mouseClick(m->sbimport, Qt::LeftButton);
-        QVERIFY(h->messages.last().startsWith(QStringLiteral("导入失败,通讯录没有改变")));
-        QCOMPARE(book().contacts().size(), 1u);
-
-        chosen = dir.filePath(QStringLiteral("out.vcf"));
-        QTest::mouseClick(m->sbexport, Qt::LeftButton);
-        QCOMPARE(h->messages.last(), QStringLiteral("已导出 1 个联系人到\n") + chosen);
-        const std::string out = readFileBytes(chosen.toStdString());
-        QVERIFY(out.find("FN:甲\r\nN:甲;;;;\r\nTEL;TYPE=CELL:139\r\n") != std::string::npos);
-    }
-
     void groupsAndContactsThroughTheManager() {
         auto m = manager();
         m->sbcaddClick(); // no group yet: nothing happens
         QVERIFY(book().contacts().empty());
-        answers = {"朋友", "朋友", "全部", ""};
+        answers = {QStringLiteral("朋友"), QStringLiteral("朋友"), QStringLiteral("全部"), ""};
         m->sbgaddClick();
         m->sbgaddClick();
         QCOMPARE(h->messages, QStringList{"恭喜你,已注册的群组名竟然被您填上了对话框"});
@@ -121,7 +91,7 @@ private slots:
         QCOMPARE(book().contacts().size(), 1u);
         const Contact added = book().contacts().front();
         QCOMPARE(QString::fromStdString(added.name), QStringLiteral("O'Neil 100%"));
-        QCOMPARE(added.birthdayText(), std::string("1980.2.29"));
+        QCOMPARE(added.birthdayText(), std::string(QStringLiteral("1980.2.29")));
         QCOMPARE(m->ListView1->rowCount(), 1);
         QCOMPARE(m->ListView1->item(0, 13)->text(), QStringLiteral("1980.2.29"));
 
@@ -135,7 +105,7 @@ private slots:
         // Modify without changes keeps the birthday.
         m->runDialog = [](TFormnewcall&) { return true; };
         m->sbcfixClick();
-        QCOMPARE(book().contacts().front().birthdayText(), std::string("1980.2.29"));
+        QCOMPARE(book().contacts().front().birthdayText(), std::string(QStringLiteral("1980.2.29")));
 
         // The search: a contains-match, % as itself.
         m->PageControl1->setCurrentIndex(TFormcall::searchPage);
@@ -189,8 +159,8 @@ private slots:
         QCOMPARE(failure, QString());
         const Contact added = book().contacts().front();
         QCOMPARE(added.birthlunar, int(kBirthLunarLeap));
-        QCOMPARE(added.birthmon, std::string("11"));
-        QCOMPARE(added.birthday, std::string("29"));
+        QCOMPARE(added.birthmon, std::string(QStringLiteral("11")));
+        QCOMPARE(added.birthday, std::string(QStringLiteral("29")));
         QCOMPARE(m->ListView1->item(0, 13)->text(), QStringLiteral("农历2033.闰11.29"));
 
         // Modify: the dialog opens on the lunar date; confirming unchanged keeps it.
@@ -203,7 +173,7 @@ private slots:
         };
         m->sbcfixClick();
         QCOMPARE(failure, QString());
-        QCOMPARE(book().contacts().front().birthdayText(), std::string("农历2033.闰11.29"));
+        QCOMPARE(book().contacts().front().birthdayText(), std::string(QStringLiteral("农历2033.闰11.29")));
 
         // Unchecked, the same fields are a solar birthday again.
         m->TreeView1->setCurrentItem(m->TreeView1->topLevelItem(0)->child(0)->child(0));
@@ -222,7 +192,7 @@ private slots:
         addContacts("家人", 2);
         auto m = manager();
         m->PageControl1->setCurrentIndex(TFormcall::listPage);
-        m->sbgdelClick(); // "全部" chosen
+        m->sbgdelClick(); // QStringLiteral("全部") chosen
         QCOMPARE(h->messages.last(), QStringLiteral("\"全部\"可不是群组呀"));
         m->ComboBox1->setCurrentIndex(1);
         h->answer = false;
@@ -258,9 +228,9 @@ private slots:
         QCOMPARE(w->page(), 1);
 
         // The per-name menu of the hovered name copies "label:value".
-        Contact fields = *book().firstNamed("人1");
+        Contact fields = *book().firstNamed(QStringLiteral("人1"));
         fields.mobilephone = "13912345678";
-        book().updateFirstNamed("人1", fields);
+        book().updateFirstNamed(QStringLiteral("人1"), fields);
         test::FormHarness::settle();
         TTextBox* first = w->nameLabels().front();
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));

@@ -6,6 +6,7 @@
 #include "core/appstate.h"
 #include "core/clock.h"
 #include "core/settings.h"
+#include "core/tdm.h"
 #include "core/traymenu.h"
 #include "skin/floatingwindows.h"
 #include "skin/skindraw.h"
@@ -196,7 +197,7 @@ private slots:
         QCOMPARE(bar->currentPage(), 1);
         // Festivals off: the background alone.
         curuser.isfestip = 0;
-        redisplayInfoBar(h->windows);
+        emit h->dm.remindersChanged();
         test::FormHarness::settle();
         QVERIFY(bar->lineLabels().empty());
         QCOMPARE(bar->pageCount(), 1);

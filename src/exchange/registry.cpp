@@ -1,0 +1,16 @@
+#include "exchange/registry.h"
+
+#include "core/appcontext.h"
+#include "core/traymenu.h"
+#include "exchange/calendarexportitem.h"
+#include "exchange/contactfileitems.h"
+#include "organizer/callform.h"
+
+namespace tlv {
+
+void registerExchange(AppContext& context) {
+    context.menu.bind("nexportcalendar", [] { exportCalendarFile(); });
+    TFormcall::setFileActions({importContactsFile, exportContactsFile});
+}
+
+} // namespace tlv
