@@ -8,13 +8,14 @@
 #include "core/desktopnotice.h"
 #include "core/settings.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 
 namespace tlv {
 
 void registerCalendar(AppContext& context) {
     Tdm* dm = &context.dm;
-    context.menu.bind("N29", [dm] {
+    context.menu.bind(items::festivalManager, [dm] {
         auto* manager =
             new TFormfes(apppath(), sharedpath(), curuser.name, [dm] { emit dm->remindersChanged(); });
         manager->show();

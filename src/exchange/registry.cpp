@@ -1,6 +1,7 @@
 #include "exchange/registry.h"
 
 #include "core/appcontext.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "exchange/calendarexportitem.h"
 #include "exchange/contactfileitems.h"
@@ -9,7 +10,7 @@
 namespace tlv {
 
 void registerExchange(AppContext& context) {
-    context.menu.bind("nexportcalendar", [] { exportCalendarFile(); });
+    context.menu.bind(items::calendarExport, [] { exportCalendarFile(); });
     TFormcall::setFileActions({importContactsFile, exportContactsFile});
 }
 

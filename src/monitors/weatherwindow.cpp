@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/settings.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "monitors/weatherservice.h"
 #include "skin/floatingwindows.h"
@@ -64,8 +65,8 @@ TFormfuwea::TFormfuwea(FloatingWindows& host, Flags flags, WeatherService& servi
     N3->setObjectName(QStringLiteral("N3"));
     N2 = PopupMenu1->addAction(QStringLiteral("更换天气城市"));
     N2->setObjectName(QStringLiteral("N2"));
-    connect(N3, &QAction::triggered, this, [this] { this->host().menu().click("N68"); });
-    connect(N2, &QAction::triggered, this, [this] { this->host().menu().click("N67"); });
+    connect(N3, &QAction::triggered, this, [this] { this->host().menu().click(items::weatherRefresh); });
+    connect(N2, &QAction::triggered, this, [this] { this->host().menu().click(items::weatherCity); });
 
     connect(&service_, &WeatherService::loading, this, [this] { setCity(QStringLiteral("加载中...")); });
     connect(&service_, &WeatherService::loaded, this, &TFormfuwea::ShowWeather);

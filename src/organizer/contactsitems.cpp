@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "organizer/callform.h"
 #include "organizer/contactswindow.h"
@@ -14,7 +15,7 @@ void registerContacts(AppContext& context) {
     windows.registerKind<TFormfucall>(WindowKey::call);
 
     Tdm* dm = &context.dm;
-    context.menu.bind("N42", [&windows, dm] {
+    context.menu.bind(items::contactManager, [&windows, dm] {
         // Closing the manager shows the changes in the contacts window and the reminders.
         auto* manager = new TFormcall([&windows, dm] {
             redrawContactsWindow(windows);
@@ -22,7 +23,7 @@ void registerContacts(AppContext& context) {
         });
         manager->show();
     });
-    context.menu.bind("N41", [] {
+    context.menu.bind(items::contactQuickAdd, [] {
         // The add without the manager's closing step.
         auto* manager = new TFormcall;
         manager->show();
@@ -38,10 +39,10 @@ void registerContacts(AppContext& context) {
                 (window->*command)();
         };
     };
-    context.menu.bind("N21", onWindow(&TFormfucall::ngroupClick));
-    context.menu.bind("N22", onWindow(&TFormfucall::nnextClick));
-    context.menu.bind("N30", onWindow(&TFormfucall::nlastClick));
-    context.menu.bind("N31", onWindow(&TFormfucall::njumpClick));
+    context.menu.bind(items::contactsGroup, onWindow(&TFormfucall::ngroupClick));
+    context.menu.bind(items::contactsNextPage, onWindow(&TFormfucall::nnextClick));
+    context.menu.bind(items::contactsPreviousPage, onWindow(&TFormfucall::nlastClick));
+    context.menu.bind(items::contactsJump, onWindow(&TFormfucall::njumpClick));
 }
 
 } // namespace tlv

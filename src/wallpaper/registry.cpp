@@ -3,6 +3,7 @@
 #include "core/appcontext.h"
 #include "core/settings.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "platform/rootwallpaper.h"
 #include "skin/floatingwindows.h"
@@ -35,7 +36,7 @@ void registerWallpaper(AppContext& context) {
     // The buttons follow the check mark itself, however it changes: a click, or the login setting
     // it (without a click) after the windows were made.
     FloatingWindows* windows = &context.windows;
-    QObject::connect(context.menu.item(QStringLiteral("npaperplay")), &QAction::toggled, control, [windows] {
+    QObject::connect(context.menu.item(items::paperPlay), &QAction::toggled, control, [windows] {
         if (auto* window = dynamic_cast<TFormfupaper*>(windows->window(WindowKey::paper)))
             window->updateButtons();
     });
@@ -43,11 +44,11 @@ void registerWallpaper(AppContext& context) {
         if (playing) control->TimerpaperTimer(WallpaperControl::Asked::byPerson);
     });
 
-    context.menu.bind(QStringLiteral("npapernext"),
+    context.menu.bind(items::paperNext,
                       [control] { control->TimerpaperTimer(WallpaperControl::Asked::byPerson); });
     auto setInterval = std::make_shared<QPointer<TFormsetpaper>>();
     Tdm* dm = &context.dm;
-    context.menu.bind(QStringLiteral("N32"), [dm, setInterval] {
+    context.menu.bind(items::paperInterval, [dm, setInterval] {
         // Not modal: one dialog at a time, raised when asked again.
         if (!*setInterval) *setInterval = new TFormsetpaper(*dm);
         (*setInterval)->show();
@@ -56,7 +57,7 @@ void registerWallpaper(AppContext& context) {
     });
     // Not modal either: the tray menu, the timers and every window go on while it is open.
     auto manager = std::make_shared<QPointer<TFormpaper>>();
-    context.menu.bind(QStringLiteral("N37"), [control, manager] {
+    context.menu.bind(items::paperManager, [control, manager] {
         if (!*manager) {
             *manager = new TFormpaper(*control);
             (*manager)->setAttribute(Qt::WA_DeleteOnClose);
@@ -65,7 +66,7 @@ void registerWallpaper(AppContext& context) {
         (*manager)->raise();
         (*manager)->activateWindow();
     });
-    context.menu.bind(QStringLiteral("N38"), [control] {
+    context.menu.bind(items::paperQuickAdd, [control] {
         TFormpaper manager(*control);
         manager.SpeedButton1Click();
     });

@@ -8,6 +8,7 @@
 #include "core/appstate.h"
 #include "core/settings.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "support/form_harness.h"
 #include "text/listfile.h"
 
@@ -65,7 +66,7 @@ private slots:
     void theTrayItemsManagerAnnouncesChangedReminders() {
         registerCalendar(h->context);
         QSignalSpy announced(&h->dm, &Tdm::remindersChanged);
-        h->click("N29");
+        h->click(items::festivalManager);
         TFormfes* opened = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<TFormfes*>(widget)) opened = m;

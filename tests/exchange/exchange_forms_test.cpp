@@ -1,6 +1,7 @@
 // The exchange's items on the real forms: the tray item "导出日历" and the contacts manager's
 // "导入" and "导出", as registered at start-up.
 #include "core/settings.h"
+#include "core/trayitems.h"
 #include "exchange/calendarexportitem.h"
 #include "exchange/registry.h"
 #include "organizer/callform.h"
@@ -35,17 +36,17 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("日历.ics"));
         setCalendarFileChooser([] { return QString(); }); // cancelled: nothing written, nothing said
-        h->click("nexportcalendar");
+        h->click(items::calendarExport);
         QVERIFY(!QFile::exists(file));
         QVERIFY(h->messages.isEmpty());
         setCalendarFileChooser([file] { return file; });
-        h->click("nexportcalendar");
+        h->click(items::calendarExport);
         QCOMPARE(h->messages, QStringList{QStringLiteral("已导出生日、节日和任务到\n") + file});
         const std::string text = readFileBytes(file.toStdString());
         QVERIFY(text.find("SUMMARY:国庆节\r\n") != std::string::npos);
         // A folder that does not exist: the message says so.
         setCalendarFileChooser([&dir] { return dir.filePath(QStringLiteral("no/such.ics")); });
-        h->click("nexportcalendar");
+        h->click(items::calendarExport);
         QVERIFY(h->messages.last().startsWith(QStringLiteral("导出失败")));
     }
 

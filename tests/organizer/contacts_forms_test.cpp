@@ -2,6 +2,7 @@
 // the search, the window's pages and its per-name menu.
 #include "core/database.h"
 #include "core/settings.h"
+#include "core/trayitems.h"
 #include "organizer/callform.h"
 #include "organizer/contacts.h"
 #include "organizer/contactsitems.h"
@@ -66,7 +67,7 @@ private slots:
         auto m = manager();
         m->sbcaddClick(); // no group yet: nothing happens
         QVERIFY(book().contacts().empty());
-        answers = {QStringLiteral("朋友"), QStringLiteral("朋友"), QStringLiteral("全部"), ""};
+        answers = {"朋友", "朋友", "全部", ""};
         m->sbgaddClick();
         m->sbgaddClick();
         QCOMPARE(h->messages, QStringList{"恭喜你,已注册的群组名竟然被您填上了对话框"});
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(book().contacts().size(), 1u);
         const Contact added = book().contacts().front();
         QCOMPARE(QString::fromStdString(added.name), QStringLiteral("O'Neil 100%"));
-        QCOMPARE(added.birthdayText(), std::string(QStringLiteral("1980.2.29")));
+        QCOMPARE(added.birthdayText(), std::string("1980.2.29"));
         QCOMPARE(m->ListView1->rowCount(), 1);
         QCOMPARE(m->ListView1->item(0, 13)->text(), QStringLiteral("1980.2.29"));
 
@@ -105,7 +106,7 @@ private slots:
         // Modify without changes keeps the birthday.
         m->runDialog = [](TFormnewcall&) { return true; };
         m->sbcfixClick();
-        QCOMPARE(book().contacts().front().birthdayText(), std::string(QStringLiteral("1980.2.29")));
+        QCOMPARE(book().contacts().front().birthdayText(), std::string("1980.2.29"));
 
         // The search: a contains-match, % as itself.
         m->PageControl1->setCurrentIndex(TFormcall::searchPage);
@@ -159,8 +160,8 @@ private slots:
         QCOMPARE(failure, QString());
         const Contact added = book().contacts().front();
         QCOMPARE(added.birthlunar, int(kBirthLunarLeap));
-        QCOMPARE(added.birthmon, std::string(QStringLiteral("11")));
-        QCOMPARE(added.birthday, std::string(QStringLiteral("29")));
+        QCOMPARE(added.birthmon, std::string("11"));
+        QCOMPARE(added.birthday, std::string("29"));
         QCOMPARE(m->ListView1->item(0, 13)->text(), QStringLiteral("农历2033.闰11.29"));
 
         // Modify: the dialog opens on the lunar date; confirming unchanged keeps it.
@@ -173,7 +174,7 @@ private slots:
         };
         m->sbcfixClick();
         QCOMPARE(failure, QString());
-        QCOMPARE(book().contacts().front().birthdayText(), std::string(QStringLiteral("农历2033.闰11.29")));
+        QCOMPARE(book().contacts().front().birthdayText(), std::string("农历2033.闰11.29"));
 
         // Unchecked, the same fields are a solar birthday again.
         m->TreeView1->setCurrentItem(m->TreeView1->topLevelItem(0)->child(0)->child(0));
@@ -192,7 +193,7 @@ private slots:
         addContacts("家人", 2);
         auto m = manager();
         m->PageControl1->setCurrentIndex(TFormcall::listPage);
-        m->sbgdelClick(); // QStringLiteral("全部") chosen
+        m->sbgdelClick(); // "全部" chosen
         QCOMPARE(h->messages.last(), QStringLiteral("\"全部\"可不是群组呀"));
         m->ComboBox1->setCurrentIndex(1);
         h->answer = false;
@@ -215,7 +216,7 @@ private slots:
         QCOMPARE(w->Labelpage->text(), QStringLiteral("1/%1").arg(pages));
         QCOMPARE(w->Labelgroup->text(), QStringLiteral("全部"));
         QCOMPARE(w->nameLabels().front()->text(), QStringLiteral("人1"));
-        h->click("N22"); // next page from the tray
+        h->click(items::contactsNextPage); // next page from the tray
         test::FormHarness::settle();
         QCOMPARE(w->Labelpage->text(), QStringLiteral("2/%1").arg(pages));
         QCOMPARE(w->nameLabels().front()->text(), QStringLiteral("人%1").arg(perPage + 1));
@@ -228,9 +229,9 @@ private slots:
         QCOMPARE(w->page(), 1);
 
         // The per-name menu of the hovered name copies "label:value".
-        Contact fields = *book().firstNamed(QStringLiteral("人1"));
+        Contact fields = *book().firstNamed("人1");
         fields.mobilephone = "13912345678";
-        book().updateFirstNamed(QStringLiteral("人1"), fields);
+        book().updateFirstNamed("人1", fields);
         test::FormHarness::settle();
         TTextBox* first = w->nameLabels().front();
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
