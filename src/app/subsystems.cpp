@@ -3,6 +3,7 @@
 #include "calendar/registry.h"
 #include "core/coreitems.h"
 #include "core/coreservices.h"
+#include "exchange/registry.h"
 #include "monitors/registry.h"
 #include "organizer/registry.h"
 #include "skin/skinitems.h"
@@ -18,6 +19,7 @@ void registerSubsystems(AppContext& context) {
     registerCalendar(context);
     registerWindows(context);
     registerOrganizer(context);
+    registerExchange(context);
     registerWallpaper(context);
     registerMonitors(context);
 }

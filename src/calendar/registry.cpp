@@ -1,6 +1,5 @@
 #include "calendar/registry.h"
 
-#include "calendar/calendarexportitem.h"
 #include "calendar/festivalform.h"
 #include "calendar/festivals.h"
 #include "core/appcontext.h"
@@ -9,20 +8,19 @@
 #include "core/desktopnotice.h"
 #include "core/settings.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
-#include "windows/infobar.h"
 
 namespace tlv {
 
 void registerCalendar(AppContext& context) {
-    FloatingWindows& windows = context.windows;
-    context.menu.bind("N29", [&windows] {
+    Tdm* dm = &context.dm;
+    context.menu.bind(items::festivalManager, [dm] {
         auto* manager =
-            new TFormfes(apppath(), sharedpath(), curuser.name, [&windows] { redisplayInfoBar(windows); });
+            new TFormfes(apppath(), sharedpath(), curuser.name, [dm] { emit dm->remindersChanged(); });
         manager->show();
         manager->Fill();
     });
-    context.menu.bind("nexportcalendar", [] { exportCalendarFile(); });
     QObject::connect(&context.dm, &Tdm::startedUp, &context.dm, [] {
         // The day's reminders once at start-up; the info bar shows them (and any error reading
         // the lists) as before.

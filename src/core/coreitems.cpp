@@ -4,6 +4,7 @@
 #include "core/appcontext.h"
 #include "core/appstate.h"
 #include "core/links.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "platform/platform.h"
 
@@ -11,14 +12,14 @@ namespace tlv {
 
 void registerCoreItems(AppContext& context) {
     TFormpop& menu = context.menu;
-    menu.bind("N5", [] { TFormabout::showAbout(); });
-    menu.bind("N6", [] { platform().openDocument(links::kHomePage); });
-    menu.bind("N7", [] { platform().openDocument(links::kForum); });
-    menu.bind("N8", [] { platform().openDocument(links::kBlog); });
-    menu.bind("N49", [] { platform().openDocument(links::kSkins); });
-    menu.bind("N14", [] { platform().setCdDoor(true); });
-    menu.bind("N15", [] { platform().setCdDoor(false); });
-    menu.bind("N34", [] { platform().startProgram(programFolder() / "ostrel"); });
+    menu.bind(items::about, [] { TFormabout::showAbout(); });
+    menu.bind(items::authorSite, [] { platform().openDocument(links::kHomePage); });
+    menu.bind(items::authorForum, [] { platform().openDocument(links::kForum); });
+    menu.bind(items::authorBlog, [] { platform().openDocument(links::kBlog); });
+    menu.bind(items::moreSkins, [] { platform().openDocument(links::kSkins); });
+    menu.bind(items::openCdTray, [] { platform().setCdDoor(true); });
+    menu.bind(items::closeCdTray, [] { platform().setCdDoor(false); });
+    menu.bind(items::skinEditor, [] { platform().startProgram(programFolder() / "ostrel"); });
 }
 
 } // namespace tlv

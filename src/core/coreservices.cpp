@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/settingsform.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "core/updateform.h"
 #include "platform/platform.h"
@@ -35,8 +36,8 @@ void timeruseTimer() {
 
 void registerCoreServices(AppContext& context) {
     Tdm& dm = context.dm;
-    context.menu.bind("N11", [&dm] { (new TFormset(dm))->show(); });
-    context.menu.bind("N9", [&dm] { (new TFormupdate(dm))->show(); });
+    context.menu.bind(items::settings, [&dm] { (new TFormset(dm))->show(); });
+    context.menu.bind(items::onlineUpdate, [&dm] { (new TFormupdate(dm))->show(); });
     QObject::connect(&dm.Timerbao, &QTimer::timeout, &dm, &TimerbaoTimer);
     QObject::connect(&dm.Timereye, &QTimer::timeout, &dm, &TimereyeTimer);
     QObject::connect(&dm.timeruse, &QTimer::timeout, &dm, &timeruseTimer);

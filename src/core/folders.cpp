@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/appstate.h"
+#include "platform/xdgfolders.h"
 
 namespace tlv {
 
@@ -25,16 +26,8 @@ bool isWritableFolder(const fs::path& folder) {
     return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-fs::path absoluteFromEnv(const EnvLookup& env, const char* name) {
-    const char* value = env(name);
-    if (!value || !*value) return {};
-    fs::path path(value);
-    return path.is_absolute() ? path : fs::path();
-}
-
 fs::path userDataHome(const EnvLookup& env) {
-    if (fs::path xdg = absoluteFromEnv(env, "XDG_DATA_HOME"); !xdg.empty()) return xdg;
-    if (fs::path home = absoluteFromEnv(env, "HOME"); !home.empty()) return home / ".local" / "share";
+    if (fs::path home = xdgBaseFolder(env, "XDG_DATA_HOME", ".local/share"); !home.empty()) return home;
     throw std::runtime_error("无法确定数据文件夹: 环境变量 XDG_DATA_HOME 和 HOME 都没有给出绝对路径");
 }
 

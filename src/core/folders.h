@@ -5,8 +5,9 @@
 // or the unwritable program folder itself) and each person's own data lives in
 // $XDG_DATA_HOME/tolvane (default ~/.local/share/tolvane), seeded from the shipped files on the
 // first start. docs/folders.md has the whole rule.
+#include "platform/xdgfolders.h"
+
 #include <filesystem>
-#include <functional>
 
 namespace tlv {
 
@@ -16,8 +17,6 @@ struct Folders {
         shared; // shipped and only read: festival lists, tips, cities, pictures (sharedpath())
     bool installed = false;
 };
-
-using EnvLookup = std::function<const char*(const char*)>;
 
 // Decides the folders for a program started from programFolder; env reads the environment.
 // Throws std::runtime_error when an installed program finds no home for its data.

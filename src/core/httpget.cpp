@@ -1,5 +1,7 @@
 #include "core/httpget.h"
 
+#include "text/filedescriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -29,26 +31,6 @@ constexpr std::size_t kMaxErrorBytes = 4096;
 constexpr auto kGrace = std::chrono::seconds(10);
 // How often a waiting download looks at its stop request.
 constexpr int kStopCheckMs = 200;
-
-class FileDescriptor {
-public:
-    FileDescriptor() = default;
-    ~FileDescriptor() { reset(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    void adopt(int fd) {
-        reset();
-        fd_ = fd;
-    }
-    void reset() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 // Both ends close on exec, so no program started meanwhile holds a pipe open.
 struct Pipe {

@@ -8,6 +8,7 @@
 #include "core/errorbox.h"
 #include "core/folders.h"
 #include "core/loginform.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "core/users.h"
 #include "core/windowhost.h"
@@ -220,7 +221,7 @@ void Tdm::ApplyTimers() {
     Timerpaper.setInterval(scaledInterval(PaperIntervalMs(curuser)));
     runPaperTimer();
     keepRunning(Timereye, curuser.iseye == 1);
-    pop_->setChecked(curuser.ispapershowing == 1 ? "npaperplay" : "npaperstop", true);
+    pop_->setChecked(curuser.ispapershowing == 1 ? items::paperPlay : items::paperStop, true);
     keepRunning(timeruse, true);
     if (curuser.ispapershowing == 1) emit paperChangeDue();
 }

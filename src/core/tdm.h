@@ -78,6 +78,8 @@ signals:
     // arrived from a StatusNotifierItem host (trayIconReleased only).
     void trayIconHovered();
     void trayIconReleased();
+    // The festival switches or the contacts changed: whoever shows reminders reads them again.
+    void remindersChanged();
 
 private:
     // Takes the data folder for this run; false when another program has it and took the request.

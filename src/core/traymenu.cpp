@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
+#include "core/trayitems.h"
 #include "core/windowhost.h"
 
 #include <QActionGroup>
@@ -30,13 +31,18 @@ struct ExtraItem {
 // Extra items some window submenus carry after a separator.
 const std::vector<ExtraItem>& extraItems(WindowKey key) {
     static const std::vector<ExtraItem> none;
-    static const std::vector<ExtraItem> wea{{"N68", "刷新天气"}, {"N67", "设置天气城市"}};
-    static const std::vector<ExtraItem> mon{
-        {"N16", "跳到指定月份"}, {"N17", "跳到本月"}, {"N18", "下一月"}, {"N19", "上一月"}};
-    static const std::vector<ExtraItem> dir{{"N81", "更改显示的硬盘"}};
-    static const std::vector<ExtraItem> call{
-        {"N21", "更换群组"}, {"N22", "下一页"}, {"N30", "上一页"}, {"N31", "跳到指定页"}};
-    static const std::vector<ExtraItem> life{{"N79", "立即刷新"}};
+    static const std::vector<ExtraItem> wea{{items::weatherRefresh, "刷新天气"},
+                                            {items::weatherCity, "设置天气城市"}};
+    static const std::vector<ExtraItem> mon{{items::calendarJump, "跳到指定月份"},
+                                            {items::calendarThisMonth, "跳到本月"},
+                                            {items::calendarNextMonth, "下一月"},
+                                            {items::calendarPreviousMonth, "上一月"}};
+    static const std::vector<ExtraItem> dir{{items::diskChoice, "更改显示的硬盘"}};
+    static const std::vector<ExtraItem> call{{items::contactsGroup, "更换群组"},
+                                             {items::contactsNextPage, "下一页"},
+                                             {items::contactsPreviousPage, "上一页"},
+                                             {items::contactsJump, "跳到指定页"}};
+    static const std::vector<ExtraItem> life{{items::lifeRefresh, "立即刷新"}};
     switch (key) {
     case WindowKey::wea:
         return wea;
@@ -139,27 +145,27 @@ void TFormpop::build() {
     connect(addItem(m, "N2", "切换用户"), &QAction::triggered, this, &TFormpop::switchUserRequested);
     m->addSeparator();
     QMenu* help = addSubmenu(m, "N4", "帮助");
-    for (auto [name, caption] : {std::pair{"N5", "作者介绍"},
-                                 {"N6", "访问作者的网站"},
-                                 {"N7", "访问作者的贴吧"},
-                                 {"N8", "访问作者的博客"}})
+    for (auto [name, caption] : {std::pair{items::about, "作者介绍"},
+                                 {items::authorSite, "访问作者的网站"},
+                                 {items::authorForum, "访问作者的贴吧"},
+                                 {items::authorBlog, "访问作者的博客"}})
         feature(addItem(help, name, caption));
-    feature(addItem(m, "N9", "在线升级"));
+    feature(addItem(m, items::onlineUpdate, "在线升级"));
     m->addSeparator();
-    feature(addItem(m, "N11", "设置"));
+    feature(addItem(m, items::settings, "设置"));
     QMenu* extra = addSubmenu(m, "N12", "副功能");
-    feature(addItem(extra, "N14", "打开光驱"));
-    feature(addItem(extra, "N15", "关闭光驱"));
+    feature(addItem(extra, items::openCdTray, "打开光驱"));
+    feature(addItem(extra, items::closeCdTray, "关闭光驱"));
     QMenu* skins = addSubmenu(m, "N35", "皮肤");
-    feature(addItem(skins, "N64", "更换皮肤"));
-    feature(addItem(skins, "N34", "Ostrel"));
-    feature(addItem(skins, "N49", "下载更多皮肤"));
+    feature(addItem(skins, items::changeSkin, "更换皮肤"));
+    feature(addItem(skins, items::skinEditor, "Ostrel"));
+    feature(addItem(skins, items::moreSkins, "下载更多皮肤"));
     m->addSeparator();
 
     QMenu* paper = addSubmenu(m, "N24", "壁纸自动换");
     auto* paperGroup = new QActionGroup(this);
-    QAction* play = addItem(paper, "npaperplay", "开始");
-    QAction* stop = addItem(paper, "npaperstop", "暂停");
+    QAction* play = addItem(paper, items::paperPlay, "开始");
+    QAction* stop = addItem(paper, items::paperStop, "暂停");
     for (QAction* a : {play, stop}) {
         a->setCheckable(true);
         paperGroup->addAction(a);
@@ -168,23 +174,23 @@ void TFormpop::build() {
     connect(play, &QAction::triggered, this, [this] { emit paperPlayChanged(true); });
     connect(stop, &QAction::triggered, this, [this] { emit paperPlayChanged(false); });
     paper->addSeparator();
-    feature(addItem(paper, "npapernext", "换一张"));
-    feature(addItem(paper, "N32", "设置间隔时间"));
+    feature(addItem(paper, items::paperNext, "换一张"));
+    feature(addItem(paper, items::paperInterval, "设置间隔时间"));
     paper->addSeparator();
-    feature(addItem(paper, "N38", "快速添加图片"));
-    feature(addItem(paper, "N37", "图片管理"));
+    feature(addItem(paper, items::paperQuickAdd, "快速添加图片"));
+    feature(addItem(paper, items::paperManager, "图片管理"));
 
-    feature(addItem(m, "N29", "节日管理"));
-    feature(addItem(m, "nexportcalendar", "导出日历"));
+    feature(addItem(m, items::festivalManager, "节日管理"));
+    feature(addItem(m, items::calendarExport, "导出日历"));
     QMenu* notes = addSubmenu(m, "N25", "便条本");
-    feature(addItem(notes, "N39", "快速添加"));
-    feature(addItem(notes, "N40", "便条管理"));
+    feature(addItem(notes, items::noteQuickAdd, "快速添加"));
+    feature(addItem(notes, items::noteManager, "便条管理"));
     QMenu* calls = addSubmenu(m, "N26", "通讯录");
-    feature(addItem(calls, "N41", "快速添加通讯人"));
-    feature(addItem(calls, "N42", "通讯录管理"));
+    feature(addItem(calls, items::contactQuickAdd, "快速添加通讯人"));
+    feature(addItem(calls, items::contactManager, "通讯录管理"));
     QMenu* tips = addSubmenu(m, "N27", "任务管家");
-    feature(addItem(tips, "N43", "快速添加任务"));
-    feature(addItem(tips, "N44", "任务管理"));
+    feature(addItem(tips, items::taskQuickAdd, "快速添加任务"));
+    feature(addItem(tips, items::taskManager, "任务管理"));
     buildWindowsMenu(addSubmenu(m, "N28", "浮动窗口"));
 }
 

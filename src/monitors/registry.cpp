@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "monitors/cpusampler.h"
 #include "monitors/cpuwindow.h"
@@ -33,16 +34,16 @@ void registerMonitors(AppContext& context) {
         if (const auto sample = readCpuSample()) cpuSampler().sample(*sample);
     });
 
-    menu.bind(QStringLiteral("N81"), [&windows] {
+    menu.bind(items::diskChoice, [&windows] {
         TFormsetdir dialog;
         dialog.exec();
         if (auto* disk = dynamic_cast<TFormfudir*>(windows.window(WindowKey::dir))) disk->RefreshDisk();
     });
-    menu.bind(QStringLiteral("N67"), [&menu, weather] {
+    menu.bind(items::weatherCity, [&menu, weather] {
         TFormsetwea dialog(menu, *weather);
         dialog.exec();
     });
-    menu.bind(QStringLiteral("N68"), [&menu, weather] {
+    menu.bind(items::weatherRefresh, [&menu, weather] {
         if (menu.isShown(WindowKey::wea)) weather->StartWeatherFetch();
     });
 }

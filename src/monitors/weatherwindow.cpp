@@ -2,10 +2,10 @@
 
 #include "core/appstate.h"
 #include "core/settings.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "monitors/weatherservice.h"
 #include "skin/floatingwindows.h"
-#include "skin/skindraw.h"
 #include "skin/skinformat.h"
 #include "skin/skinlabel.h"
 #include "skin/skinpicture.h"
@@ -13,7 +13,6 @@
 
 #include <QHideEvent>
 #include <QMenu>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -46,31 +45,13 @@ Image weatherPicture(const std::filesystem::path& shared, const std::string& cod
     }
 }
 
-TWeatherPicture::TWeatherPicture(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-}
-
-void TWeatherPicture::setPicture(const Image& picture) {
-    picture_ = transparentImage(picture);
-    resize(picture_.size());
-    setVisible(!picture_.isNull());
-    update();
-}
-
-void TWeatherPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    scalePicturesSmoothly(painter);
-    painter.drawImage(0, 0, picture_);
-}
-
 TFormfuwea::TFormfuwea(FloatingWindows& host, Flags flags, WeatherService& service)
     : TFloatingWindow(WindowKey::wea, host, flags), service_(service) {
     const WeatherDays samples = sampleWeatherDays();
     for (std::size_t d = 0; d < days.size(); ++d) {
         const std::string n = std::to_string(d + 1);
         DayControls& day = days[d];
-        day.picture = new TWeatherPicture(this);
+        day.picture = new TSkinPicture(this, TSkinPicture::Layer::overlay);
         day.picture->setObjectName(QString::fromStdString((d == 0 ? "Imagew" : "imagew") + n));
         day.date = makeSkinLabel(this, ("Label" + n + "date").c_str(), qs(samples[d].date));
         day.wea = makeSkinLabel(this, ("Label" + n + "wea").c_str(), qs(samples[d].wea));
@@ -84,8 +65,8 @@ TFormfuwea::TFormfuwea(FloatingWindows& host, Flags flags, WeatherService& servi
     N3->setObjectName(QStringLiteral("N3"));
     N2 = PopupMenu1->addAction(QStringLiteral("更换天气城市"));
     N2->setObjectName(QStringLiteral("N2"));
-    connect(N3, &QAction::triggered, this, [this] { this->host().menu().click(QStringLiteral("N68")); });
-    connect(N2, &QAction::triggered, this, [this] { this->host().menu().click(QStringLiteral("N67")); });
+    connect(N3, &QAction::triggered, this, [this] { this->host().menu().click(items::weatherRefresh); });
+    connect(N2, &QAction::triggered, this, [this] { this->host().menu().click(items::weatherCity); });
 
     connect(&service_, &WeatherService::loading, this, [this] { setCity(QStringLiteral("加载中...")); });
     connect(&service_, &WeatherService::loaded, this, &TFormfuwea::ShowWeather);

@@ -12,21 +12,6 @@ namespace tlv {
 
 class WeatherService;
 
-// A day's weather picture, drawn without its corner colour.
-class TWeatherPicture : public QWidget {
-public:
-    explicit TWeatherPicture(QWidget* parent);
-    // An empty picture hides the control.
-    void setPicture(const Image& picture);
-    const QImage& picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QImage picture_;
-};
-
 class TFormfuwea : public TFloatingWindow {
     Q_OBJECT
 public:
@@ -34,7 +19,7 @@ public:
     ~TFormfuwea() override;
 
     struct DayControls {
-        TWeatherPicture* picture = nullptr;
+        TSkinPicture* picture = nullptr; // a picture over the face
         QLabel* date = nullptr;
         QLabel* wea = nullptr;
         QLabel* tem = nullptr;

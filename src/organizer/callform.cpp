@@ -3,8 +3,6 @@
 #include "core/appstate.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
-#include "exchange/contactcards.h"
-#include "exchange/exchangefiles.h"
 #include "organizer/contactsview.h"
 #include "organizer/newcallform.h"
 
@@ -296,9 +294,13 @@ void TFormcall::FillGroupChoices() {
 void TFormcall::sbgaddClick() {
     const QString name =
         askText(QStringLiteral("添加群组"), QStringLiteral("写下你想要添加的群组名吧!\r(不写就留空)"), {});
-    switch (book().addGroup(name.toStdString())) {
+    showGroupChange(book().addGroup(name.toStdString()), "恭喜你,已注册的群组名竟然被您填上了对话框");
+}
+
+void TFormcall::showGroupChange(ContactBook::Change change, const char* nameTaken) {
+    switch (change) {
     case ContactBook::Change::nameTaken:
-        showMessage(this, QStringLiteral("恭喜你,已注册的群组名竟然被您填上了对话框"));
+        showMessage(this, QString::fromUtf8(nameTaken));
         return;
     case ContactBook::Change::ignored:
         return;
@@ -344,16 +346,8 @@ void TFormcall::sbgfixClick() {
     const QString name =
         askText(QStringLiteral("修改群组"),
                 QStringLiteral("写下你想要修改的群组名吧!\r(不写就留空或点\"Cancel\")"), *old);
-    switch (book().renameGroup(old->toStdString(), name.toStdString())) {
-    case ContactBook::Change::nameTaken:
-        showMessage(this, QStringLiteral("恭喜你,别人已注册的群组名竟然被您填上了对话框"));
-        return;
-    case ContactBook::Change::ignored:
-        return;
-    case ContactBook::Change::done:
-        RefreshContacts();
-        return;
-    }
+    showGroupChange(book().renameGroup(old->toStdString(), name.toStdString()),
+                    "恭喜你,别人已注册的群组名竟然被您填上了对话框");
 }
 
 void TFormcall::sbcaddClick() {
@@ -369,43 +363,36 @@ void TFormcall::sbcaddClick() {
     RefreshContacts();
 }
 
-void TFormcall::sbcdelClick() {
-    if (!askYesNo(this, QStringLiteral("真的要删除?"))) return;
-    QString name, groupName;
+std::optional<TFormcall::ChosenContact> TFormcall::chosenContact() const {
     if (PageControl1->currentIndex() == treePage) {
         const QTreeWidgetItem* item = TreeView1->currentItem();
-        if (!item || item->data(0, Qt::UserRole).toInt() != contactNode) {
-            showMessage(this, QString::fromUtf8(kChooseToDelete));
-            return;
-        }
-        name = item->text(0);
-        groupName = item->parent()->text(0);
-    } else if (PageControl1->currentIndex() == listPage) {
+        if (!item || item->data(0, Qt::UserRole).toInt() != contactNode) return std::nullopt;
+        return ChosenContact{item->text(0), item->parent()->text(0)};
+    }
+    if (PageControl1->currentIndex() == listPage) {
         const int row = ListView1->currentRow();
-        if (row < 0 || ListView1->selectedItems().isEmpty()) {
-            showMessage(this, QString::fromUtf8(kChooseToDelete));
-            return;
-        }
-        groupName = ListView1->item(row, 0)->text();
-        name = ListView1->item(row, 1)->text();
-    } else {
+        if (row < 0 || ListView1->selectedItems().isEmpty()) return std::nullopt;
+        return ChosenContact{ListView1->item(row, 1)->text(), ListView1->item(row, 0)->text()};
+    }
+    return std::nullopt; // the search page chooses nobody to change
+}
+
+void TFormcall::sbcdelClick() {
+    if (!askYesNo(this, QStringLiteral("真的要删除?"))) return;
+    if (PageControl1->currentIndex() == searchPage) return;
+    const std::optional<ChosenContact> chosen = chosenContact();
+    if (!chosen) {
+        showMessage(this, QString::fromUtf8(kChooseToDelete));
         return;
     }
-    book().deleteContacts(name.toStdString(), groupName.toStdString());
+    book().deleteContacts(chosen->name.toStdString(), chosen->group.toStdString());
     RefreshContacts();
 }
 
 void TFormcall::sbcfixClick() {
-    QString name;
-    if (PageControl1->currentIndex() == treePage) {
-        const QTreeWidgetItem* item = TreeView1->currentItem();
-        if (item && item->data(0, Qt::UserRole).toInt() == contactNode) name = item->text(0);
-    } else if (PageControl1->currentIndex() == listPage) {
-        const int row = ListView1->currentRow();
-        if (row >= 0 && !ListView1->selectedItems().isEmpty()) name = ListView1->item(row, 1)->text();
-    }
+    const std::optional<ChosenContact> chosen = chosenContact();
     const std::optional<Contact> contact =
-        name.isNull() ? std::nullopt : book().firstNamed(name.toStdString());
+        chosen ? book().firstNamed(chosen->name.toStdString()) : std::nullopt;
     if (!contact) {
         showMessage(this, QString::fromUtf8(kChooseToModify));
         return;
@@ -413,7 +400,7 @@ void TFormcall::sbcfixClick() {
     TFormnewcall dialog(this);
     dialog.load(*contact);
     if (!runDialog(dialog)) return;
-    book().updateFirstNamed(name.toStdString(), dialog.values());
+    book().updateFirstNamed(chosen->name.toStdString(), dialog.values());
     RefreshContacts();
 }
 
@@ -478,41 +465,29 @@ void TFormcall::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+TFormcall::FileActions& TFormcall::fileActions() {
+    static FileActions actions;
+    return actions;
+}
+
+void TFormcall::setFileActions(FileActions actions) {
+    fileActions() = std::move(actions);
+}
+
 void TFormcall::sbimportClick() {
+    if (!fileActions().importFile) return;
     const QString file = chooseFile(false);
     if (file.isEmpty()) return;
-    ImportSummary summary;
-    try {
-        summary = importContacts(database(), curuser.ID, readVCardFile(file.toStdString()));
-    } catch (const std::exception& error) {
-        // Nothing was added: the file is refused whole or the store rolled everything back.
-        showMessage(this, QStringLiteral("导入失败,通讯录没有改变:\n") + QString::fromUtf8(error.what()));
-        return;
-    }
+    const QString text = fileActions().importFile(file);
     RefreshContacts();
-    QString text = QStringLiteral("读取 %1 张名片,添加 %2 个,跳过 %3 个")
-                       .arg(summary.read)
-                       .arg(summary.added)
-                       .arg(summary.skipped.size());
-    std::vector<VCardProblem> lines = summary.skipped;
-    lines.insert(lines.end(), summary.unkept.begin(), summary.unkept.end());
-    constexpr std::size_t kShown = 15; // the rest would not fit on a screen
-    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i)
-        text += QStringLiteral("\n第%1行: ").arg(lines[i].line) + fromUtf8(lines[i].reason);
-    if (lines.size() > kShown) text += QStringLiteral("\n……另有 %1 条").arg(lines.size() - kShown);
     showMessage(this, text);
 }
 
 void TFormcall::sbexportClick() {
+    if (!fileActions().exportFile) return;
     const QString file = chooseFile(true);
     if (file.isEmpty()) return;
-    try {
-        writeExchangeFile(file.toStdString(), exportContacts(database(), curuser.ID));
-    } catch (const std::exception& error) {
-        showMessage(this, QStringLiteral("导出失败:\n") + QString::fromUtf8(error.what()));
-        return;
-    }
-    showMessage(this, QStringLiteral("已导出 %1 个联系人到\n").arg(book().contacts().size()) + file);
+    showMessage(this, fileActions().exportFile(file));
 }
 
 } // namespace tlv

@@ -65,6 +65,14 @@ public:
     // How the manager asks for a vCard file to read (`save` false) or write; empty for none.
     std::function<QString(bool save)> chooseFile;
 
+    // What "导入" and "导出" do with the chosen file, set at start-up by the exchange, which knows
+    // the file format; each gives the text to show. Unset, the buttons do nothing.
+    struct FileActions {
+        std::function<QString(const QString& file)> importFile;
+        std::function<QString(const QString& file)> exportFile;
+    };
+    static void setFileActions(FileActions actions);
+
     void RefreshContacts();
     void FillTree();
     void FillList();
@@ -85,6 +93,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static FileActions& fileActions();
     ContactBook book() const;
     void buildButtons();
     void buildTreePage();
@@ -92,6 +101,14 @@ private:
     void buildSearchPage();
     // The group the visible page points at, or nothing (message shown when `missing` is given).
     std::optional<QString> chosenGroup(const char* missing);
+    // The contact chosen on the tree or the list page.
+    struct ChosenContact {
+        QString name;
+        QString group;
+    };
+    std::optional<ChosenContact> chosenContact() const;
+    // A group's addition or renaming as the manager shows it: the lists again, or why not.
+    void showGroupChange(ContactBook::Change change, const char* nameTaken);
     static void fillTable(QTableWidget* table, const std::vector<std::vector<std::string>>& rows);
 
     std::function<void()> closed_;

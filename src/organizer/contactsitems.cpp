@@ -1,11 +1,12 @@
 #include "organizer/contactsitems.h"
 
 #include "core/appcontext.h"
+#include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "organizer/callform.h"
 #include "organizer/contactswindow.h"
 #include "skin/floatingwindows.h"
-#include "windows/infobar.h"
 
 namespace tlv {
 
@@ -13,15 +14,16 @@ void registerContacts(AppContext& context) {
     FloatingWindows& windows = context.windows;
     windows.registerKind<TFormfucall>(WindowKey::call);
 
-    context.menu.bind("N42", [&windows] {
-        // Closing the manager shows the changes in the contacts window and the info bar.
-        auto* manager = new TFormcall([&windows] {
+    Tdm* dm = &context.dm;
+    context.menu.bind(items::contactManager, [&windows, dm] {
+        // Closing the manager shows the changes in the contacts window and the reminders.
+        auto* manager = new TFormcall([&windows, dm] {
             redrawContactsWindow(windows);
-            redisplayInfoBar(windows);
+            emit dm->remindersChanged();
         });
         manager->show();
     });
-    context.menu.bind("N41", [] {
+    context.menu.bind(items::contactQuickAdd, [] {
         // The add without the manager's closing step.
         auto* manager = new TFormcall;
         manager->show();
@@ -37,10 +39,10 @@ void registerContacts(AppContext& context) {
                 (window->*command)();
         };
     };
-    context.menu.bind("N21", onWindow(&TFormfucall::ngroupClick));
-    context.menu.bind("N22", onWindow(&TFormfucall::nnextClick));
-    context.menu.bind("N30", onWindow(&TFormfucall::nlastClick));
-    context.menu.bind("N31", onWindow(&TFormfucall::njumpClick));
+    context.menu.bind(items::contactsGroup, onWindow(&TFormfucall::ngroupClick));
+    context.menu.bind(items::contactsNextPage, onWindow(&TFormfucall::nnextClick));
+    context.menu.bind(items::contactsPreviousPage, onWindow(&TFormfucall::nlastClick));
+    context.menu.bind(items::contactsJump, onWindow(&TFormfucall::njumpClick));
 }
 
 } // namespace tlv

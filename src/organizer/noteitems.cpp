@@ -1,6 +1,7 @@
 #include "organizer/noteitems.h"
 
 #include "core/appcontext.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "organizer/noteform.h"
 #include "organizer/notewindow.h"
@@ -18,7 +19,7 @@ void registerNotes(AppContext& context) {
     };
     // One manager at a time: opening it again brings the open one forward.
     auto manager = std::make_shared<QPointer<TFormnote>>();
-    context.menu.bind("N40", [manager, redraw] {
+    context.menu.bind(items::noteManager, [manager, redraw] {
         if (!*manager) {
             *manager = new TFormnote(redraw);
             (*manager)->setAttribute(Qt::WA_DeleteOnClose);
@@ -27,7 +28,7 @@ void registerNotes(AppContext& context) {
         (*manager)->raise();
         (*manager)->activateWindow();
     });
-    context.menu.bind("N39", [redraw] {
+    context.menu.bind(items::noteQuickAdd, [redraw] {
         TFormnote quick(redraw);
         quick.show();
         quick.sbaddClick();

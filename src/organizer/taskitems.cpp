@@ -4,6 +4,7 @@
 #include "core/desktopnotice.h"
 #include "core/errorbox.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "organizer/scheduler.h"
 #include "organizer/showtipform.h"
@@ -28,7 +29,7 @@ void checkTips(bool atstartup) {
 void registerTasks(AppContext& context) {
     // One manager at a time: opening it again brings the open one forward.
     auto manager = std::make_shared<QPointer<TFormtip>>();
-    context.menu.bind("N44", [manager] {
+    context.menu.bind(items::taskManager, [manager] {
         if (!*manager) {
             *manager = new TFormtip;
             (*manager)->setAttribute(Qt::WA_DeleteOnClose);
@@ -37,7 +38,7 @@ void registerTasks(AppContext& context) {
         (*manager)->raise();
         (*manager)->activateWindow();
     });
-    context.menu.bind("N43", [] {
+    context.menu.bind(items::taskQuickAdd, [] {
         TFormtip quick;
         quick.show();
         quick.btnaddClick();

@@ -1,5 +1,6 @@
 #include "platform/linux_platform.h"
 #include "platform/wallpapersetter.h"
+#include "platform/xdgfolders.h"
 
 #include "text/listfile.h"
 
@@ -56,14 +57,8 @@ void LinuxPlatform::shutdownComputer(bool powerOff) {
 }
 
 fs::path LinuxPlatform::autostartEntry() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    fs::path base;
-    if (config && *config == '/') {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home ? home : "/tmp") / ".config";
-    }
+    fs::path base = xdgBaseFolder(std::getenv, "XDG_CONFIG_HOME", ".config");
+    if (base.empty()) base = "/tmp/.config"; // no home at all: nothing a desktop would start
     return base / "autostart" / "tolvane.desktop";
 }
 

@@ -1,15 +1,11 @@
 #include "platform/rootwallpaper.h"
 
-#include "skin/skinpicture.h"
-#include "text/listfile.h"
-
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace tlv {
 namespace {
@@ -42,30 +38,25 @@ bool has32BitPixels(const xcb_setup_t* setup, std::uint8_t depth) {
     return false;
 }
 
-// The picture stretched over the screen, nearest pixel.
-std::vector<std::uint32_t> scaled(const Image& picture, int width, int height) {
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const int sy = static_cast<int>(static_cast<long long>(y) * picture.height / height);
-        for (int x = 0; x < width; ++x) {
-            const int sx = static_cast<int>(static_cast<long long>(x) * picture.width / width);
-            out[static_cast<std::size_t>(y) * width + x] = picture.at(sx, sy);
-        }
-    }
-    return out;
+WallpaperPictureReader& pictureReader() {
+    static WallpaperPictureReader reader;
+    return reader;
 }
 
 } // namespace
 
+void setWallpaperPictureReader(WallpaperPictureReader reader) {
+    pictureReader() = std::move(reader);
+}
+
 bool setRootWindowWallpaper(const std::filesystem::path& file) {
-    Image picture;
+    QImage picture;
     try {
-        const std::string bytes = readFileBytes(file);
-        picture = bytes.starts_with("\xFF\xD8") ? decodeJpeg(bytes) : decodeBmp(bytes);
+        if (pictureReader()) picture = pictureReader()(file);
     } catch (const std::exception&) {
         return false;
     }
-    if (picture.empty()) return false;
+    if (picture.isNull()) return false;
 
     int screenNumber = 0;
     Connection conn(xcb_connect(nullptr, &screenNumber));
@@ -79,7 +70,9 @@ bool setRootWindowWallpaper(const std::filesystem::path& file) {
     if (!has32BitPixels(setup, screen->root_depth)) return false;
     const int width = screen->width_in_pixels, height = screen->height_in_pixels;
 
-    const std::vector<std::uint32_t> pixels = scaled(picture, width, height);
+    // Stretched over the screen, nearest pixel; rows of 32-bit pixels as the server takes them.
+    const QImage pixels = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     xcb_create_pixmap(c, screen->root_depth, pixmap, screen->root, static_cast<std::uint16_t>(width),
                       static_cast<std::uint16_t>(height));
@@ -90,11 +83,10 @@ bool setRootWindowWallpaper(const std::filesystem::path& file) {
     const int rowsPerStrip = std::max(1, static_cast<int>(maxBytes / (static_cast<std::size_t>(width) * 4)));
     for (int y = 0; y < height; y += rowsPerStrip) {
         const int rows = std::min(rowsPerStrip, height - y);
-        xcb_put_image(
-            c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
-            static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0, screen->root_depth,
-            static_cast<std::uint32_t>(rows) * width * 4,
-            reinterpret_cast<const std::uint8_t*>(pixels.data() + static_cast<std::size_t>(y) * width));
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(rows), 0, static_cast<std::int16_t>(y), 0,
+                      screen->root_depth, static_cast<std::uint32_t>(rows) * width * 4,
+                      pixels.constScanLine(y));
     }
     xcb_free_gc(c, gc);
 

@@ -37,19 +37,25 @@ int validStep(int step) {
 SkinLoadError::SkinLoadError(std::filesystem::path file, const std::string& reason)
     : std::runtime_error(file.string() + ": " + reason), file_(std::move(file)), reason_(reason) {}
 
-TSkinPicture::TSkinPicture(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Imageback"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
+TSkinPicture::TSkinPicture(QWidget* parent, Layer layer) : QWidget(parent), layer_(layer) {
+    if (layer_ == Layer::face) {
+        setObjectName(QStringLiteral("Imageback"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    } else {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
 }
 
 void TSkinPicture::setPicture(const Image& picture) {
-    if (picture.empty()) {
+    if (picture.empty())
         picture_ = QImage();
-        resize(0, 0);
-        return;
-    }
-    picture_ = keptPixels(toQImage(picture), kept_);
-    resize(picture.width, picture.height);
+    else if (layer_ == Layer::face)
+        picture_ = keptPixels(toQImage(picture), kept_);
+    else
+        picture_ = transparentImage(picture);
+    resize(picture_.size());
+    if (layer_ == Layer::overlay) setVisible(!picture_.isNull());
     update();
 }
 

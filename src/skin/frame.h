@@ -39,10 +39,13 @@ private:
     std::string reason_;
 };
 
-// The background picture control: paints the skin's picture at (0, 0) in its own size.
+// A skin's picture control: paints the picture at (0, 0) in its own size. The window's face
+// ("Imageback") is opaque; a picture laid over the face (a day's weather) is drawn without its
+// bottom-left colour, lets the mouse through and hides while it has no picture.
 class TSkinPicture : public QWidget {
 public:
-    explicit TSkinPicture(QWidget* parent);
+    enum class Layer { face, overlay };
+    explicit TSkinPicture(QWidget* parent, Layer layer = Layer::face);
     void setPicture(const Image& picture);
     // Pictures set from now on are transparent outside the shape (an empty one keeps them whole),
     // for a window that shows its shape through an alpha channel.
@@ -53,6 +56,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Layer layer_;
     QImage picture_;
     QRegion kept_;
 };

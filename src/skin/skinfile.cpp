@@ -3,15 +3,13 @@
 #include "skin/skinstream.h"
 
 #include "text/gbk.h"
+#include "text/listfile.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 
 namespace tlv {
@@ -108,30 +106,19 @@ std::string cutAuthor(std::string_view utf8) {
 }
 
 std::string readSkinFile(const std::filesystem::path& path) {
-    // Opened without waiting (a FIFO would block until a writer came), then kept only when it is
-    // a regular file: devices, FIFOs and folders are no skins.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw fileError("Cannot open file", path, errno);
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) throw fileError("Cannot open file", path, errno);
-    if (S_ISDIR(info.st_mode)) throw fileError("Cannot open file", path, EISDIR);
-    if (!S_ISREG(info.st_mode)) throw fileError("Cannot open file", path, EINVAL);
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxSkinFileBytes) throw SkinError::readError();
-    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw fileError("Cannot read file", path, errno);
-        if (n == 0) break; // the file shrank while we read it
-        done += static_cast<std::size_t>(n);
+    // Only regular files are skins: devices, FIFOs and folders are refused, never waited on.
+    RegularFileRead file = readRegularFile(path, kMaxSkinFileBytes);
+    switch (file.failure) {
+    case RegularFileRead::Failure::none:
+        return std::move(file.bytes);
+    case RegularFileRead::Failure::open:
+        throw fileError("Cannot open file", path, file.error);
+    case RegularFileRead::Failure::read:
+        throw fileError("Cannot read file", path, file.error);
+    case RegularFileRead::Failure::tooLarge:
+        break;
     }
-    bytes.resize(done);
-    return bytes;
+    throw SkinError::readError();
 }
 
 void writeSkinFile(const std::filesystem::path& path, std::string_view bytes) {

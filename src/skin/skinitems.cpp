@@ -2,6 +2,7 @@
 
 #include "core/appcontext.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "platform/channelserver.h"
 #include "skin/floatingwindows.h"
@@ -13,7 +14,7 @@ namespace tlv {
 void registerSkinItems(AppContext& context) {
     FloatingWindows* windows = &context.windows;
     TFormpop* menu = &context.menu;
-    menu->bind("N64", [windows, menu] {
+    menu->bind(items::changeSkin, [windows, menu] {
         auto* chooser = new TFormskin(windows, menu);
         chooser->setAttribute(Qt::WA_DeleteOnClose);
         chooser->show();

@@ -1,17 +1,35 @@
 #include "text/date.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace tlv {
+namespace {
+
+namespace chr = std::chrono;
+
+// Day 0 of the serial form: 30 December 1899.
+constexpr chr::sys_days kDayZero = chr::year{1899} / 12 / 30;
+
+// The first of the date's month, counting a month outside 1..12 into the years around it (month 13
+// is January of the next year, month 0 December of the one before), as date arithmetic may ask.
+chr::sys_days firstOfMonth(const Date& d) {
+    const int months = d.year * 12 + (d.month - 1);
+    const int year = months >= 0 ? months / 12 : (months - 11) / 12;
+    const auto month = static_cast<unsigned>(months - year * 12 + 1);
+    return chr::year{year} / chr::month{month} / 1;
+}
+
+} // namespace
 
 bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return chr::year{year}.is_leap();
 }
 
 int daysInMonth(int year, int month) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+    const chr::year_month_day_last last{chr::year{year}, chr::month_day_last{chr::month(month)}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 bool isValidDate(const Date& d) {
@@ -19,37 +37,23 @@ bool isValidDate(const Date& d) {
            d.day <= daysInMonth(d.year, d.month);
 }
 
-// Days from civil (proleptic Gregorian), shifted so that 1899-12-30 is day 0.
+// A day past its month's end (or before its start) counts on into the months around it.
 int toDayNumber(const Date& d) {
-    int y = d.year - (d.month <= 2 ? 1 : 0);
-    int era = (y >= 0 ? y : y - 399) / 400;
-    int yoe = y - era * 400;
-    int mp = (d.month + 9) % 12;
-    int doy = (153 * mp + 2) / 5 + d.day - 1;
-    int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    int unixDays = era * 146097 + doe - 719468;
-    return unixDays + 25569;
+    return static_cast<int>((firstOfMonth(d) + chr::days{d.day - 1} - kDayZero).count());
 }
 
 Date fromDayNumber(int dayNumber) {
-    int z = dayNumber - 25569 + 719468;
-    int era = (z >= 0 ? z : z - 146096) / 146097;
-    int doe = z - era * 146097;
-    int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    int mp = (5 * doy + 2) / 153;
-    int day = doy - (153 * mp + 2) / 5 + 1;
-    int month = mp < 10 ? mp + 3 : mp - 9;
-    int year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    return {year, month, day};
+    const chr::year_month_day date{kDayZero + chr::days{dayNumber}};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
 int dayOfWeek(const Date& d) {
-    // Day 0 (1899-12-30) was a Saturday.
-    int r = (toDayNumber(d) + 6) % 7;
-    return r < 0 ? r + 7 : r;
+    return static_cast<int>(chr::weekday{kDayZero + chr::days{toDayNumber(d)}}.c_encoding());
 }
 
+// The texts stay our own: g++ 12's library has neither std::format nor
+// std::chrono::parse, and the form is the program's own, not a locale's.
 std::string formatShortDate(const Date& d) {
     return std::to_string(d.year) + '-' + std::to_string(d.month) + '-' + std::to_string(d.day);
 }

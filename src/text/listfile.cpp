@@ -1,5 +1,6 @@
 #include "text/listfile.h"
 
+#include "text/filedescriptor.h"
 #include "text/gbk.h"
 
 #include <cerrno>
@@ -21,35 +22,43 @@ namespace {
 }
 } // namespace
 
-std::string readFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
+RegularFileRead readRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
+    RegularFileRead result;
+    auto failed = [&result](RegularFileRead::Failure failure, int error) {
+        result.failure = failure;
+        result.error = error;
+        return std::move(result);
+    };
     // Opened without waiting, so a FIFO put where a file was expected cannot hang the program.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) fail("无法读取文件", path);
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) return failed(RegularFileRead::Failure::open, errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0) fail("无法读取文件", path);
-    if (!S_ISREG(info.st_mode)) {
-        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        fail("无法读取文件", path);
-    }
-    const auto size = static_cast<std::uintmax_t>(info.st_size);
-    if (size > maxBytes)
-        throw std::runtime_error("文件太大（" + std::to_string(size) + " 字节，最多 " +
-                                 std::to_string(maxBytes) + " 字节）：\"" + path.string() + "\"");
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (::fstat(fd.get(), &info) != 0) return failed(RegularFileRead::Failure::open, errno);
+    if (!S_ISREG(info.st_mode))
+        return failed(RegularFileRead::Failure::open, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    result.size = static_cast<std::uintmax_t>(info.st_size);
+    if (result.size > maxBytes) return failed(RegularFileRead::Failure::tooLarge, EFBIG);
+    result.bytes.assign(static_cast<std::size_t>(result.size), '\0');
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    while (done < result.bytes.size()) {
+        const ssize_t n = ::read(fd.get(), result.bytes.data() + done, result.bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail("无法读取文件", path);
+        if (n < 0) return failed(RegularFileRead::Failure::read, errno);
         if (n == 0) break; // shrank while we read
         done += static_cast<std::size_t>(n);
     }
-    bytes.resize(done);
-    return bytes;
+    result.bytes.resize(done);
+    return result;
+}
+
+std::string readFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
+    RegularFileRead file = readRegularFile(path, maxBytes);
+    if (file.failure == RegularFileRead::Failure::none) return std::move(file.bytes);
+    if (file.failure == RegularFileRead::Failure::tooLarge)
+        throw std::runtime_error("文件太大（" + std::to_string(file.size) + " 字节，最多 " +
+                                 std::to_string(maxBytes) + " 字节）：\"" + path.string() + "\"");
+    errno = file.error;
+    fail("无法读取文件", path);
 }
 
 void writeFileAtomically(const fs::path& path, const std::string& bytes) {

@@ -21,6 +21,18 @@ std::vector<std::string> readListFile(const std::filesystem::path& path);
 // folder first and is renamed over the old file, so a crash never leaves half a list.
 void writeListFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
+// A regular file read whole without waiting (a FIFO, a device or a folder is refused, never waited
+// on), or the step that failed: `error` is its errno (EISDIR for a folder, EINVAL for another file
+// that is no regular file), `size` the size of a file larger than asked.
+struct RegularFileRead {
+    enum class Failure { none, open, read, tooLarge };
+    Failure failure = Failure::none;
+    int error = 0;
+    std::uintmax_t size = 0;
+    std::string bytes;
+};
+RegularFileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+
 // Reads a whole regular file as bytes (a FIFO or a device is refused, never waited on); throws
 // std::runtime_error naming the file on failure or when it is larger than maxBytes.
 std::string readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = UINTMAX_MAX);

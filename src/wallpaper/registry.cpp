@@ -3,9 +3,13 @@
 #include "core/appcontext.h"
 #include "core/settings.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
+#include "platform/rootwallpaper.h"
 #include "skin/floatingwindows.h"
+#include "skin/skindraw.h"
 #include "wallpaper/paperform.h"
+#include "wallpaper/paperpicture.h"
 #include "wallpaper/setpaperform.h"
 #include "wallpaper/wallpapercontrol.h"
 #include "wallpaper/wallpaperwindow.h"
@@ -16,6 +20,9 @@
 namespace tlv {
 
 void registerWallpaper(AppContext& context) {
+    // Where no desktop keeps a wallpaper, the root window shows the picture as this subsystem reads it.
+    setWallpaperPictureReader(
+        [](const std::filesystem::path& file) { return toQImage(decodeWallpaper(file)); });
     auto* control = new WallpaperControl(context.menu, context.windows, &context.dm);
     context.windows.registerKind(WindowKey::paper,
                                  [control](FloatingWindows& host, TFloatingWindow::Flags flags) {
@@ -29,7 +36,7 @@ void registerWallpaper(AppContext& context) {
     // The buttons follow the check mark itself, however it changes: a click, or the login setting
     // it (without a click) after the windows were made.
     FloatingWindows* windows = &context.windows;
-    QObject::connect(context.menu.item(QStringLiteral("npaperplay")), &QAction::toggled, control, [windows] {
+    QObject::connect(context.menu.item(items::paperPlay), &QAction::toggled, control, [windows] {
         if (auto* window = dynamic_cast<TFormfupaper*>(windows->window(WindowKey::paper)))
             window->updateButtons();
     });
@@ -37,11 +44,11 @@ void registerWallpaper(AppContext& context) {
         if (playing) control->TimerpaperTimer(WallpaperControl::Asked::byPerson);
     });
 
-    context.menu.bind(QStringLiteral("npapernext"),
+    context.menu.bind(items::paperNext,
                       [control] { control->TimerpaperTimer(WallpaperControl::Asked::byPerson); });
     auto setInterval = std::make_shared<QPointer<TFormsetpaper>>();
     Tdm* dm = &context.dm;
-    context.menu.bind(QStringLiteral("N32"), [dm, setInterval] {
+    context.menu.bind(items::paperInterval, [dm, setInterval] {
         // Not modal: one dialog at a time, raised when asked again.
         if (!*setInterval) *setInterval = new TFormsetpaper(*dm);
         (*setInterval)->show();
@@ -50,7 +57,7 @@ void registerWallpaper(AppContext& context) {
     });
     // Not modal either: the tray menu, the timers and every window go on while it is open.
     auto manager = std::make_shared<QPointer<TFormpaper>>();
-    context.menu.bind(QStringLiteral("N37"), [control, manager] {
+    context.menu.bind(items::paperManager, [control, manager] {
         if (!*manager) {
             *manager = new TFormpaper(*control);
             (*manager)->setAttribute(Qt::WA_DeleteOnClose);
@@ -59,7 +66,7 @@ void registerWallpaper(AppContext& context) {
         (*manager)->raise();
         (*manager)->activateWindow();
     });
-    context.menu.bind(QStringLiteral("N38"), [control] {
+    context.menu.bind(items::paperQuickAdd, [control] {
         TFormpaper manager(*control);
         manager.SpeedButton1Click();
     });

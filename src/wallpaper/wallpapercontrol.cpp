@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/errorbox.h"
 #include "core/settings.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "core/users.h"
 #include "platform/platform.h"
@@ -45,7 +46,7 @@ void WallpaperControl::redrawNext() {
 }
 
 bool WallpaperControl::playing() const {
-    return menu_.isChecked(QStringLiteral("npaperplay"));
+    return menu_.isChecked(items::paperPlay);
 }
 
 void WallpaperControl::showPreviews(const std::string& next, const std::string& afterNext) {

@@ -1,5 +1,6 @@
 #include "wallpaper/wallpaperwindow.h"
 
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "skin/skindraw.h"
 #include "skin/skinformat.h"
@@ -117,15 +118,15 @@ void TFormfupaper::updateButtons() {
 }
 
 void TFormfupaper::ImageplayClick() {
-    control_.menu().click(QStringLiteral("npaperplay"));
+    control_.menu().click(items::paperPlay);
 }
 
 void TFormfupaper::ImagepauseClick() {
-    control_.menu().click(QStringLiteral("npaperstop"));
+    control_.menu().click(items::paperStop);
 }
 
 void TFormfupaper::ImagenextClick() {
-    control_.menu().click(QStringLiteral("npapernext"));
+    control_.menu().click(items::paperNext);
 }
 
 } // namespace tlv

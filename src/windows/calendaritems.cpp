@@ -2,6 +2,8 @@
 
 #include "core/appcontext.h"
 #include "core/clock.h"
+#include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "skin/floatingwindows.h"
 #include "windows/calendarwindow.h"
@@ -23,10 +25,13 @@ void registerCalendarWindows(AppContext& context) {
                 (calendar->*command)();
         };
     };
-    context.menu.bind("N16", onCalendar(&TFormfumon::njumpClick));
-    context.menu.bind("N17", onCalendar(&TFormfumon::nnowClick));
-    context.menu.bind("N18", onCalendar(&TFormfumon::ndownClick));
-    context.menu.bind("N19", onCalendar(&TFormfumon::nupClick));
+    context.menu.bind(items::calendarJump, onCalendar(&TFormfumon::njumpClick));
+    context.menu.bind(items::calendarThisMonth, onCalendar(&TFormfumon::nnowClick));
+    context.menu.bind(items::calendarNextMonth, onCalendar(&TFormfumon::ndownClick));
+    context.menu.bind(items::calendarPreviousMonth, onCalendar(&TFormfumon::nupClick));
+    // Changed festival switches or contacts show at once on the info bar.
+    QObject::connect(&context.dm, &Tdm::remindersChanged, &context.dm,
+                     [&windows] { redisplayInfoBar(windows); });
 }
 
 } // namespace tlv

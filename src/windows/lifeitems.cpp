@@ -1,6 +1,7 @@
 #include "windows/lifeitems.h"
 
 #include "core/appcontext.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "skin/floatingwindows.h"
 #include "windows/lifewindow.h"
@@ -10,7 +11,7 @@ namespace tlv {
 void registerLifeTips(AppContext& context) {
     FloatingWindows& windows = context.windows;
     windows.registerKind<TFormfulife>(WindowKey::life);
-    context.menu.bind("N79", [&windows] {
+    context.menu.bind(items::lifeRefresh, [&windows] {
         if (auto* life = qobject_cast<TFormfulife*>(windows.window(WindowKey::life))) life->refresh();
     });
 }

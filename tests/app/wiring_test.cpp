@@ -3,6 +3,7 @@
 #include "app/subsystems.h"
 #include "core/appcontext.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "skin/floatingwindows.h"
 
@@ -46,8 +47,8 @@ private slots:
 
     void anItemCannotBeBoundTwiceNorAWindowItemBound() {
         Tdm dm;
-        dm.pop()->bind("N9", [] {});
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, dm.pop()->bind("N9", [] {}));
+        dm.pop()->bind(items::onlineUpdate, [] {});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, dm.pop()->bind(items::onlineUpdate, [] {}));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, dm.pop()->bind("nclockshow", [] {}));
     }
 };

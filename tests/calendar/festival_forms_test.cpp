@@ -1,6 +1,5 @@
 // The festival manager: switches written at every click, own entries added, changed and deleted
 // through the dialog, and the dialog's checks.
-#include "calendar/calendarexportitem.h"
 #include "calendar/festivalform.h"
 #include "calendar/registry.h"
 #ifndef Q_MOC_RUN // moc cannot read the standard <compare> the date header brings
@@ -8,15 +7,16 @@
 #endif
 #include "core/appstate.h"
 #include "core/settings.h"
+#include "core/tdm.h"
+#include "core/trayitems.h"
 #include "support/form_harness.h"
 #include "text/listfile.h"
-
-#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -62,23 +62,19 @@ private slots:
     }
     void cleanup() { h.reset(); }
 
-    void theTrayItemExportsTheCalendarToTheChosenFile() {
+    // The manager the tray item opens tells whoever shows reminders that a switch changed.
+    void theTrayItemsManagerAnnouncesChangedReminders() {
         registerCalendar(h->context);
-        QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("日历.ics"));
-        setCalendarFileChooser([] { return QString(); }); // cancelled: nothing written, nothing said
-        h->click(QStringLiteral("nexportcalendar"));
-        QVERIFY(!QFile::exists(file));
-        QVERIFY(h->messages.isEmpty());
-        setCalendarFileChooser([file] { return file; });
-        h->click(QStringLiteral("nexportcalendar"));
-        QCOMPARE(h->messages, QStringList{QStringLiteral("已导出生日、节日和任务到\n") + file});
-        const std::string text = readFileBytes(file.toStdString());
-        QVERIFY(text.find("SUMMARY:国庆节\r\n") != std::string::npos);
-        // A folder that does not exist: the message says so.
-        setCalendarFileChooser([&dir] { return dir.filePath(QStringLiteral("no/such.ics")); });
-        h->click(QStringLiteral("nexportcalendar"));
-        QVERIFY(h->messages.last().startsWith(QStringLiteral("导出失败")));
+        QSignalSpy announced(&h->dm, &Tdm::remindersChanged);
+        h->click(items::festivalManager);
+        TFormfes* opened = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TFormfes*>(widget)) opened = m;
+        QVERIFY(opened);
+        QCOMPARE(announced.count(), 0);
+        opened->CheckList1->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(announced.count(), 1);
+        opened->close();
     }
 
     void standardListShowsEveryEntryAndWritesItsSwitches() {

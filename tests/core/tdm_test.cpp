@@ -4,6 +4,7 @@
 #include "core/coreitems.h"
 #include "core/settings.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "fake_window_host.h"
 #include "platform/channelserver.h"
@@ -50,7 +51,7 @@ private slots:
         QVERIFY(dm->timeruse.isActive());
         QVERIFY(dm->Timertip.isActive());
         QVERIFY(!dm->Timerpaper.isActive());
-        QVERIFY(pop().isChecked("npaperstop"));
+        QVERIFY(pop().isChecked(items::paperStop));
         QCOMPARE(dm->Timerpaper.interval(), 5 * 60000);
         for (const auto& w : kWindows) QCOMPARE(pop().checkedTouStep(w.key), 10);
     }
@@ -61,14 +62,14 @@ private slots:
         QVERIFY(!dm->Timereye.isActive());
         QVERIFY(dm->Timerpaper.isActive());
         QCOMPARE(dm->Timerpaper.interval(), 30000);
-        QVERIFY(pop().isChecked("npaperplay"));
-        QVERIFY(!pop().isChecked("npaperstop"));
+        QVERIFY(pop().isChecked(items::paperPlay));
+        QVERIFY(!pop().isChecked(items::paperStop));
     }
 
     void zeroWallpaperIntervalNeverTicks() {
         login("ispapershowing = 1, papermin = 0, papersec = 0");
         QVERIFY(!dm->Timerpaper.isActive());
-        QVERIFY(pop().isChecked("npaperplay"));
+        QVERIFY(pop().isChecked(items::paperPlay));
     }
 
     void storedFlagsReachTheMenuAndShownWindowsAreCreatedInOrder() {
@@ -188,9 +189,9 @@ private slots:
     void programItemsUseThePlatform() {
         login();
         registerCoreItems(h->context);
-        pop().click("N14");
-        pop().click("N15");
-        pop().click("N34");
+        pop().click(items::openCdTray);
+        pop().click(items::closeCdTray);
+        pop().click(items::skinEditor);
         QCOMPARE(fakePlatform().calls.size(), size_t(3));
         QCOMPARE(fakePlatform().calls[0], std::string("cd open"));
         QCOMPARE(fakePlatform().calls[1], std::string("cd close"));

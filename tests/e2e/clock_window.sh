@@ -53,12 +53,7 @@ my=$((${size#*x} / 2))
 
 e2e_start_tolvane
 login=$(e2e_wait_window "欢迎使用Tolvane" 15)
-e2e_click_in "$login" 220 206
-newuser=$(e2e_wait_window "新建用户")
-e2e_click_in "$newuser" 200 32
-xdotool type --delay 40 "clock"
-e2e_click_in "$newuser" 100 180
-e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^新建用户$"' || e2e_fail "the new-user dialog stayed open"
+e2e_new_user_in_login "$login" clock
 e2e_click_in "$login" 100 175
 e2e_click_in "$login" 130 206
 e2e_wait_tray_icon 15 >/dev/null

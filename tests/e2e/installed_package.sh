@@ -86,12 +86,7 @@ login=$(wait_installed_window "欢迎使用Tolvane")
 [ "$(stat -c %a "$data")" = 700 ] || e2e_fail "the data folder is open to others"
 ls "$data/皮肤/"*.qsclock >/dev/null 2>&1 || e2e_fail "the skins were not copied"
 e2e_shot login
-e2e_click_in "$login" 220 206
-newuser=$(e2e_wait_window "新建用户")
-e2e_click_in "$newuser" 200 32
-xdotool type --delay 40 "ann"
-e2e_click_in "$newuser" 100 180
-e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^新建用户$"' || e2e_fail "the new-user dialog stayed open"
+e2e_new_user_in_login "$login" ann
 [ -f "$data/data/annnote.dat" ] || e2e_fail "the user's files are not in the data folder"
 e2e_click_in "$login" 100 175
 e2e_click_in "$login" 130 206

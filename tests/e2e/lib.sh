@@ -341,6 +341,18 @@ e2e_answer_box() {
     xdotool key Return
 }
 
+# Makes a user without a password in the login dialog LOGIN: "新建用户", the name, "确定"; returns
+# when the new-user dialog has closed, back at the login dialog.
+e2e_new_user_in_login() {
+    local login=$1 name=$2 newuser
+    e2e_click_in "$login" 220 206
+    newuser=$(e2e_wait_window "新建用户")
+    e2e_click_in "$newuser" 200 32
+    xdotool type --delay 40 "$name"
+    e2e_click_in "$newuser" 100 180
+    e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^新建用户$"' || e2e_fail "the new-user dialog stayed open"
+}
+
 # The windows of a tiling manager's tree (`i3-msg -t get_tree` or `swaymsg -t get_tree` on standard
 # input), one line each: floating|tiled x y width height border class title.
 e2e_tree_windows() {

@@ -38,12 +38,7 @@ export LD_PRELOAD="$E2E_TMP/boottime.so" TOLVANE_E2E_BOOTTIME=$((59 * 60))
 e2e_start_tolvane
 unset LD_PRELOAD
 login=$(e2e_wait_window "欢迎使用Tolvane" 15)
-e2e_click_in "$login" 220 206
-newuser=$(e2e_wait_window "新建用户")
-e2e_click_in "$newuser" 200 32
-xdotool type --delay 40 "set"
-e2e_click_in "$newuser" 100 180
-e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^新建用户$"' || e2e_fail "the new-user dialog stayed open"
+e2e_new_user_in_login "$login" set
 e2e_click_in "$login" 130 206
 e2e_wait_tray_icon 15 >/dev/null
 

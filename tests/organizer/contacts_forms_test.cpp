@@ -2,6 +2,7 @@
 // the search, the window's pages and its per-name menu.
 #include "core/database.h"
 #include "core/settings.h"
+#include "core/trayitems.h"
 #include "organizer/callform.h"
 #include "organizer/contacts.h"
 #include "organizer/contactsitems.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -62,35 +62,6 @@ private slots:
         h->login();
     }
     void cleanup() { h.reset(); }
-
-    void contactsComeInAndGoOutAsVCardFiles() {
-        QTemporaryDir dir;
-        const QString in = dir.filePath(QStringLiteral("in.vcf"));
-        writeFileAtomically(in.toStdString(), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:甲\r\nTEL;TYPE=CELL:139\r\n"
-                                              "CATEGORIES:同学\r\nEND:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\n"
-                                              "NOTE:无名\r\nEND:VCARD\r\n");
-        auto m = manager();
-        QString chosen = in;
-        m->chooseFile = [&chosen](bool) { return chosen; };
-        QTest::mouseClick(m->sbimport, Qt::LeftButton);
-        QCOMPARE(h->messages, QStringList{QStringLiteral("读取 2 张名片,添加 1 个,跳过 1 个\n"
-                                                         "第7行: the card has no name (FN or N)")});
-        QCOMPARE(m->TreeView1->topLevelItem(0)->child(0)->text(0), QStringLiteral("同学"));
-        QCOMPARE(m->TreeView1->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("甲"));
-
-        // A file that is no vCard changes nothing.
-        chosen = dir.filePath(QStringLiteral("notes.txt"));
-        writeFileAtomically(chosen.toStdString(), "hello\n");
-        QTest::mouseClick(m->sbimport, Qt::LeftButton);
-        QVERIFY(h->messages.last().startsWith(QStringLiteral("导入失败,通讯录没有改变")));
-        QCOMPARE(book().contacts().size(), 1u);
-
-        chosen = dir.filePath(QStringLiteral("out.vcf"));
-        QTest::mouseClick(m->sbexport, Qt::LeftButton);
-        QCOMPARE(h->messages.last(), QStringLiteral("已导出 1 个联系人到\n") + chosen);
-        const std::string out = readFileBytes(chosen.toStdString());
-        QVERIFY(out.find("FN:甲\r\nN:甲;;;;\r\nTEL;TYPE=CELL:139\r\n") != std::string::npos);
-    }
 
     void groupsAndContactsThroughTheManager() {
         auto m = manager();
@@ -245,7 +216,7 @@ private slots:
         QCOMPARE(w->Labelpage->text(), QStringLiteral("1/%1").arg(pages));
         QCOMPARE(w->Labelgroup->text(), QStringLiteral("全部"));
         QCOMPARE(w->nameLabels().front()->text(), QStringLiteral("人1"));
-        h->click("N22"); // next page from the tray
+        h->click(items::contactsNextPage); // next page from the tray
         test::FormHarness::settle();
         QCOMPARE(w->Labelpage->text(), QStringLiteral("2/%1").arg(pages));
         QCOMPARE(w->nameLabels().front()->text(), QStringLiteral("人%1").arg(perPage + 1));

@@ -1,6 +1,7 @@
 // The note book, the entry dialog and the notes window driven as a person would.
 #include "core/appstate.h"
 #include "core/settings.h"
+#include "core/trayitems.h"
 #include "organizer/newnoteform.h"
 #include "organizer/noteform.h"
 #include "organizer/noteitems.h"
@@ -181,7 +182,7 @@ private slots:
 
     void closingTheManagerRedrawsTheShownWindow() {
         h->click("nnoteshow");
-        h->click("N40");
+        h->click(items::noteManager);
         auto* manager = qApp->findChild<TFormnote*>();
         if (!manager)
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -197,7 +198,7 @@ private slots:
 
     void quickAddAppendsANote() {
         typed << "快速";
-        h->click("N39");
+        h->click(items::noteQuickAdd);
         QCOMPARE(ReadNotes(noteFile()).back(), std::string("快速"));
     }
 };

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/settingsform.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "core/users.h"
 #include "support/form_harness.h"
@@ -181,7 +182,7 @@ private slots:
         QVERIFY(h->dm.Timerpaper.isActive());
         QVERIFY(!window->Imageplay->isEnabled());
         QVERIFY(window->Imagepause->isEnabled());
-        h->click("npaperstop");
+        h->click(items::paperStop);
         QVERIFY(window->Imageplay->isEnabled());
         QVERIFY(!window->Imagepause->isEnabled());
     }
@@ -196,7 +197,7 @@ private slots:
                 if (auto* manager = qobject_cast<TFormpaper*>(w)) manager->close();
         });
         rescue.start(3000);
-        h->menu.click("N37");
+        h->menu.click(items::paperManager);
         TFormpaper* manager = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<TFormpaper*>(w); m && m->isVisible()) manager = m;
@@ -205,7 +206,7 @@ private slots:
         QVERIFY(!manager->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         // Asked again, the one open manager comes forward.
-        h->menu.click("N37");
+        h->menu.click(items::paperManager);
         int open = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* m = qobject_cast<TFormpaper*>(w); m && m->isVisible()) ++open;
@@ -302,7 +303,7 @@ private slots:
         writeListFile(outside, {"/nowhere/gone.png"});
         curuser.name = "../x";
         curuser.ispapershowing = 1;
-        h->click("npapernext");
+        h->click(items::paperNext);
         QCOMPARE(readListFile(outside), std::vector<std::string>{"/nowhere/gone.png"});
         QCOMPARE(h->messages.size(), 1);
     }

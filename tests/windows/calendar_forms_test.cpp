@@ -7,6 +7,8 @@
 #include "core/appstate.h"
 #include "core/clock.h"
 #include "core/settings.h"
+#include "core/tdm.h"
+#include "core/trayitems.h"
 #include "core/traymenu.h"
 #include "skin/floatingwindows.h"
 #include "skin/skindraw.h"
@@ -110,16 +112,16 @@ private slots:
     void pagingStopsAtTheEndsOfTheCalendar() {
         setDisplayedMonth({1900, 1});
         h->click("nmonshow");
-        h->click("N19");
+        h->click(items::calendarPreviousMonth);
         QCOMPARE(displayedMonth(), (YearMonth{1900, 1}));
         // 1 January 1900 (a Monday) is before the lunar table: no lunar text; 31 January is its first day.
         QCOMPARE(calendar()->numberLabels[1]->text(), QStringLiteral("1"));
         QCOMPARE(calendar()->lunarLabels[1]->text(), QString());
         QCOMPARE(calendar()->lunarLabels[31]->text(), QStringLiteral("一月"));
-        h->click("N18");
+        h->click(items::calendarNextMonth);
         QCOMPARE(displayedMonth(), (YearMonth{1900, 2}));
         setDisplayedMonth({2100, 12});
-        h->click("N18");
+        h->click(items::calendarNextMonth);
         QCOMPARE(displayedMonth(), (YearMonth{2100, 12}));
         QCOMPARE(calendar()->Labelyear->text(), QStringLiteral("2100年"));
         QCOMPARE(calendar()->lunarLabels[33]->text(), QStringLiteral("腊月")); // 31 December 2100, a Friday
@@ -146,16 +148,16 @@ private slots:
 
     void trayItemsNavigateOnlyWhileShown() {
         setDisplayedMonth({2008, 1});
-        h->click("N19"); // nothing while hidden
+        h->click(items::calendarPreviousMonth); // nothing while hidden
         QCOMPARE(displayedMonth(), (YearMonth{2008, 1}));
         h->click("nmonshow");
-        h->click("N19");
+        h->click(items::calendarPreviousMonth);
         QCOMPARE(displayedMonth(), (YearMonth{2007, 12}));
         QCOMPARE(calendar()->Labelyear->text(), QStringLiteral("2007年"));
-        h->click("N17");
+        h->click(items::calendarThisMonth);
         QCOMPARE(displayedMonth(), (YearMonth{2008, 5}));
         setDisplayedMonth({2008, 12});
-        h->click("N18");
+        h->click(items::calendarNextMonth);
         QCOMPARE(displayedMonth(), (YearMonth{2009, 1}));
         // The month outlives the window.
         h->click("nmonshow");
@@ -211,7 +213,7 @@ private slots:
         QCOMPARE(bar->currentPage(), 1);
         // Festivals off: the background alone.
         curuser.isfestip = 0;
-        redisplayInfoBar(h->windows);
+        emit h->dm.remindersChanged();
         test::FormHarness::settle();
         QVERIFY(bar->lineLabels().empty());
         QCOMPARE(bar->pageCount(), 1);

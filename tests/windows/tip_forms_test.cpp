@@ -4,6 +4,7 @@
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/tdm.h"
+#include "core/trayitems.h"
 #include "skin/skinformat.h"
 #include "skin/textbox.h"
 #include "support/form_harness.h"
@@ -140,7 +141,7 @@ private slots:
         QCOMPARE(life()->Label1->text(), QStringLiteral("多喝水"));
         QCOMPARE(life()->Timer1.interval(), 7000);
         writeTips(utf8ToGbk("早睡早起"));
-        h->click("N79");
+        h->click(items::lifeRefresh);
         QCOMPARE(life()->Label1->text(), QStringLiteral("早睡早起"));
     }
 

@@ -1,4 +1,4 @@
-#include "calendar/calendarexportitem.h"
+#include "exchange/calendarexportitem.h"
 
 #include "calendar/festivals.h"
 #include "core/clock.h"
