@@ -81,50 +81,37 @@ task "'everymin', 0, 0, 0, 'everyday', 0,0,0,0,0,0,0, 0, 0, 0, '', 1, '每分钟
 xprop -spy -root _XROOTPMAP_ID >"$E2E_TMP/root.log" 2>&1 &
 E2E_PIDS+=($!)
 
-# The memos on the screen: the program's windows (class "tolvane") with the memo's title. Windows
-# come and go while xdotool walks the tree (a vanished one ends it with BadWindow): it is asked again.
-memo_ids() {
-    local w
-    local -A titled=()
-    for w in $(search --name '^Tolvane提醒您$'); do titled[$w]=1; done
-    [ ${#titled[@]} -gt 0 ] || return 0
-    for w in $(search --classname '^tolvane$'); do [ -z "${titled[$w]:-}" ] || echo "$w"; done
+# The memos on the screen, one line each, "ID +X+Y" (the X id and the window's place): the program's
+# windows (class "tolvane") with the memo's title, found in one walk of the window tree.
+memo_list() {
+    xwininfo -root -tree 2>/dev/null | awk '/"Tolvane提醒您": \("tolvane" "Tolvane"\)/ { print $1, $NF }'
 }
-search() {
-    local try
-    for try in 1 2 3 4 5 6 7 8 9 10; do
-        xdotool search --onlyvisible "$@" 2>/dev/null && return
-    done
-}
-memos() { memo_ids | grep -c . || true; }
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+memos() { memo_list | grep -c . || true; }
 
 # Closes the memos as a person would: clicks on the button "好,我知道了" of the one on top, as many
-# times as there are memos, then looks again, until every memo open at the start is closed (new
-# ones keep coming, one a simulated minute). They lie one over the other at the centre of the
-# screen, the newest on top (each is transient for the one before; its window, made last, has the
-# highest X id). Counts the memos seen to close.
+# times as there are memos and twice more for the ones coming meanwhile (one a simulated minute),
+# then looks again, until every memo open at the start is closed. They lie one over the other at
+# the centre of the screen, the newest on top (each is transient for the one before; its window,
+# made last, has the highest X id). Counts the memos seen to close.
 closed=0
 close_memos() {
     local -A seen=()
-    local ids first memo info x y rounds=0
-    first=$(memo_ids)
-    ids=$first
-    while [ -n "$ids" ] && grep -qxF -f <(printf '%s\n' $ids) <<<"$first"; do
+    local list first top place x y at rounds=0 memo
+    list=$(memo_list)
+    first=$(cut -d' ' -f1 <<<"$list")
+    while [ -n "$list" ] && grep -qxF -f <(cut -d' ' -f1 <<<"$list") <<<"$first"; do
         rounds=$((rounds + 1))
-        [ "$rounds" -le 50 ] || e2e_fail "memos would not close: $(wc -l <<<"$ids") left"
-        for memo in $ids; do seen[$memo]=1; done
-        for memo in $(sort -rn <<<"$ids"); do
-            info=$(xwininfo -id "$memo" 2>/dev/null) && break
-        done
-        x=$(awk '/Absolute upper-left X/ { print $NF + 168 }' <<<"$info")
-        y=$(awk '/Absolute upper-left Y/ { print $NF + 121 }' <<<"$info")
-        if [ -n "$x" ]; then
-            xdotool mousemove "$x" "$y" click --repeat "$(wc -l <<<"$ids")" --delay 100 1
-        fi
-        ids=$(memo_ids)
+        [ "$rounds" -le 50 ] || e2e_fail "memos would not close: $(wc -l <<<"$list") left"
+        top=0
+        while read -r memo at; do
+            seen[$memo]=1
+            ((memo > top)) && top=$memo place=$at
+        done <<<"$list"
+        IFS=+ read -r _ x y <<<"$place"
+        xdotool mousemove $((x + 168)) $((y + 121)) click --repeat $(($(wc -l <<<"$list") + 2)) --delay 100 1
+        list=$(memo_list)
     done
-    for memo in "${!seen[@]}"; do viewable "$memo" || closed=$((closed + 1)); done
+    for memo in "${!seen[@]}"; do grep -q "^$memo " <<<"$list" || closed=$((closed + 1)); done
 }
 
 started=$(date +%s.%N)
