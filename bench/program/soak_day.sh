@@ -119,7 +119,8 @@ started=$(date +%s.%N)
     exec ${WRAP:-} "$E2E_APP/tolvane" >"$E2E_TMP/tolvane.log" 2>&1) &
 E2E_TOLVANE=$!
 E2E_PIDS+=("$E2E_TOLVANE")
-e2e_wait_window "壁纸控制" 30 >/dev/null
+# A program under a tool (WRAP) on a loaded machine may take a minute to show its windows.
+e2e_wait_window "壁纸控制" 120 >/dev/null
 
 # Memory as resident (RSS) and as its share of pages used with others (PSS), in kB.
 memory() { awk '/^Rss:|^Pss:/ { printf "%s ", $2 }' "/proc/$E2E_TOLVANE/smaps_rollup"; }
