@@ -10,8 +10,7 @@ fi
 cmake -S . -B build -DTOLVANE_WERROR=ON -DTOLVANE_TESTS=ON -DTOLVANE_BENCH=ON
 cmake --build build -j"$(nproc)"
 cd build
-# The soak's hour (label "soak") waits outside until the crash it found is mended.
-ctest --output-on-failure -j2 --timeout 600 -LE soak
+ctest --output-on-failure -j2 --timeout 600
 
 # The logic tests once more under AddressSanitizer and UndefinedBehaviorSanitizer (about 7 minutes
 # on two cores), with the shipped files some of them read.

@@ -72,13 +72,21 @@ e2e_setup() {
     E2E_APP="$E2E_TMP/app"
     cp -a "$TOLVANE_DIST" "$E2E_APP"
 
-    DISPLAY=$(e2e_free_display) || e2e_fail "no free X display"
-    export DISPLAY
-    # -noreset: without it the server starts afresh whenever its last client leaves (the check
-    # below), and a client connecting in that moment is refused.
-    Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -s 0 -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_wait_for 10 xdpyinfo || e2e_fail "Xvfb did not start"
+    local try xvfb
+    for try in 1 2 3 4 5; do
+        DISPLAY=$(e2e_free_display) || e2e_fail "no free X display"
+        export DISPLAY
+        # -noreset: without it the server starts afresh whenever its last client leaves (the check
+        # below), and a client connecting in that moment is refused.
+        Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -s 0 -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+        xvfb=$!
+        E2E_PIDS+=("$xvfb")
+        e2e_wait_for 10 xdpyinfo || e2e_fail "Xvfb did not start"
+        # A test starting at the same moment may have taken the same free display: then the server
+        # answering is the other's, and its lock file names it.
+        [ "$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" != "$xvfb" ] || break
+        [ "$try" -lt 5 ] || e2e_fail "no X display of our own"
+    done
     openbox >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_OPENBOX=$!
     E2E_PIDS+=($!)
