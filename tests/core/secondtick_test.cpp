@@ -2,31 +2,17 @@
 // wall clock, each timing out on its own count of ticks; other intervals keep a timer of their own;
 // with nothing riding the tick does not run.
 #include "core/secondtick.h"
+#include "support/wall_second.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
-#include <ctime>
+#include <memory>
 #include <vector>
 
 using namespace tlv;
 
-namespace {
-
-std::int64_t wallMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
-
-// Runs the event loop until the wall clock is about half-way through a second: a timer of its
-// own started now would time out half-way through the seconds to come.
-void waitForMidSecond() {
-    while (wallMs() % 1000 < 450 || wallMs() % 1000 > 550) QTest::qWait(5);
-}
-
-} // namespace
+using test::waitForMidSecond;
+using test::wallMs;
 
 class SecondTickTest : public QObject {
     Q_OBJECT

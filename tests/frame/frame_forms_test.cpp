@@ -10,6 +10,7 @@
 #include "skin/floatingwindows.h"
 #include "skin_fixture.h"
 #include "support/form_harness.h"
+#include "support/wall_second.h"
 #include "windows/clockwindow.h"
 
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <vector>
 
 using namespace tlv;
 
@@ -34,6 +36,16 @@ public:
     QRegion painted;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The wall-clock millisecond of every paint event a widget gets.
+class PaintTimes : public QObject {
+public:
+    std::vector<std::int64_t> times;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) times.push_back(test::wallMs());
         return false;
     }
 };
@@ -241,6 +253,18 @@ private slots:
         QVERIFY2(bounds.width() < 20, qPrintable(QString::number(bounds.width())));
         QVERIFY(!face.painted.contains(QPoint(5, 30)) && !face.painted.contains(QPoint(75, 30)));
         QVERIFY(face.painted.contains(QPoint(40, 5)));
+    }
+
+    void theSecondsHandMovesOnTheWholeSecond() {
+        // Shown half-way through a second: a timer started with the window would move it there.
+        test::waitForMidSecond();
+        click("nclockshow");
+        auto* clock = static_cast<TFormfuclock*>(clockWindow());
+        PaintTimes paints;
+        clock->PaintBox1->installEventFilter(&paints);
+        QTRY_VERIFY_WITH_TIMEOUT(paints.times.size() >= 2, 3500);
+        // A loaded machine may be late, never half a second.
+        for (std::int64_t t : paints.times) QVERIFY2(t % 1000 < 300, qPrintable(QString::number(t % 1000)));
     }
 
     void aHiddenWindowsTimerStopsAndStartsAgainWhenItShows() {
