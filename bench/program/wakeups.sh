@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Why the program wakes while idle, with all eleven windows shown (the user of folder.sh), on a
-# private Xvfb + openbox + trayer: the context switches of each thread over the window, and the
-# main thread's returns from poll under strace, split into timer expiries (poll ran out) and file
-# descriptors that woke it (the X reader thread's wake-up of the event loop, the X socket, others).
+# private Xvfb + openbox + trayer: the context switches of each thread over the window, then the
+# event loop's sleeps under strace over a second window, split into those a timer ended and those
+# a file descriptor ended (another thread's wake-up of the loop, the X socket, others).
 #   bench/program/wakeups.sh [WARMUP_S] [WINDOW_S] [OUT]    (defaults 20, 30, /tmp/tolvane-wakeups)
 # OUT/strace.log keeps the trace. Counts, not times: they hold on a loaded machine.
 set -euo pipefail
@@ -55,18 +55,21 @@ wait "$tracer" 2>/dev/null || true
 kill -0 "$pid" || e2e_fail "the program ended during the window"
 awk '{ print $1 }' "$out/strace.log" | sort | uniq -c | awk '{ printf "  thread %s: %d calls traced\n", $2, $1 }'
 
-# The main thread's poll calls: how they ended.
+# The event loop's sleeps (the main thread's ppoll): ended by a timer, or by a file descriptor
+# (the X reader thread's or another thread's wake-up, the X socket, the mount table). A ppoll
+# that returned at once (an event the thread posted itself) slept not at all.
 awk -v main="$pid" -v s="$window" '
-    $1 == main && ($3 ~ /^poll\(/ || $3 ~ /^ppoll\(/) && /= [0-9]+/ {
-        result = $NF; if ($0 ~ /= 0 \(Timeout\)/) { timeouts++; next }
-        fds = $0; sub(/.*\) = [0-9]+ \(\[/, "", fds); sub(/\]\).*/, "", fds)
-        n = split(fds, parts, /\}, \{|\{|\}/)
-        for (i = 1; i <= n; i++) if (parts[i] ~ /fd=/) { sub(/, events=.*revents=/, " ", parts[i]); woke[parts[i]]++ }
-        returns++
+    $1 == main && $3 ~ /^ppoll\(/ && /\) = [0-9]+/ {
+        asked = $0; sub(/.*tv_nsec=/, "", asked); sub(/\}.*/, "", asked)
+        if ($0 ~ /= 0 \(Timeout\)/) { timer++; next }
+        left = $0; sub(/.*left \{tv_sec=0, tv_nsec=/, "", left); sub(/\}.*/, "", left)
+        if (asked - left < 1000000) { atonce++; next }
+        fd = $0; sub(/.*\) = [0-9]+ \(\[\{fd=/, "", fd); sub(/,.*/, "", fd)
+        woke[fd]++
     }
     END {
-        printf "main thread poll returns: %.2f/s, of them timer expiries %.2f/s\n", (returns + timeouts) / s, timeouts / s
-        for (f in woke) printf "  woken by %s: %.2f/s\n", f, woke[f] / s
+        printf "event loop sleeps ended by a timer: %.2f/s; returns at once: %.2f/s\n", timer / s, atonce / s
+        for (f in woke) printf "  ended by fd %s: %.2f/s\n", f, woke[f] / s
     }' "$out/strace.log"
 ls -l /proc/"$pid"/fd 2>/dev/null | awk '{ print "  fd", $(NF-2), "->", $NF }' >"$out/fds"
 echo "file descriptors: $out/fds"

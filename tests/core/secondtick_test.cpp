@@ -11,8 +11,8 @@
 
 using namespace tlv;
 
-using test::waitForMidSecond;
-using test::wallMs;
+using tlv::test::waitForMidSecond;
+using tlv::test::wallMs;
 
 class SecondTickTest : public QObject {
     Q_OBJECT

@@ -262,6 +262,8 @@ private slots:
         auto* clock = static_cast<TFormfuclock*>(clockWindow());
         PaintTimes paints;
         clock->PaintBox1->installEventFilter(&paints);
+        QTest::qWait(200); // the paints of the showing itself
+        paints.times.clear();
         QTRY_VERIFY_WITH_TIMEOUT(paints.times.size() >= 2, 3500);
         // A loaded machine may be late, never half a second.
         for (std::int64_t t : paints.times) QVERIFY2(t % 1000 < 300, qPrintable(QString::number(t % 1000)));

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ctime>
 
-namespace test {
+namespace tlv::test {
 
 inline std::int64_t wallMs() {
     timespec ts{};
@@ -19,4 +19,4 @@ inline void waitForMidSecond() {
     while (wallMs() % 1000 < 450 || wallMs() % 1000 > 550) QTest::qWait(5);
 }
 
-} // namespace test
+} // namespace tlv::test
