@@ -27,3 +27,14 @@ make_folder() {
         printf '' >"$app/data/bench$suffix"
     done
 }
+
+# For a bench script: the private X server of tests/e2e/lib.sh (window manager, tray host, every
+# process ended at exit) with the eleven windows' folder in $E2E_APP, and the folder OUT made.
+#   bench_display_and_folder HERE OUT
+bench_display_and_folder() {
+    source "$1/tests/e2e/lib.sh"
+    e2e_setup
+    rm -rf "$E2E_APP"
+    make_folder "$E2E_APP"
+    mkdir -p "$2"
+}

@@ -13,11 +13,7 @@ window=${2:-30}
 out=${3:-/tmp/tolvane-wakeups}
 
 source "$here/bench/program/folder.sh"
-source "$here/tests/e2e/lib.sh"
-e2e_setup
-rm -rf "$E2E_APP"
-make_folder "$E2E_APP"
-mkdir -p "$out"
+bench_display_and_folder "$here" "$out"
 
 "$E2E_APP/tolvane" >"$out/tolvane.log" 2>&1 &
 pid=$!
