@@ -54,12 +54,21 @@ start_all_windows() {
     wait "$waiter" || e2e_fail "$(cat "$E2E_TMP/mapwait.log") $(cat "$E2E_TMP/tolvane.log")"
 }
 
-# Run in a subshell: mapwait built, and an e2e session (tests/e2e/lib.sh, ended with the subshell)
-# whose program folder is make_folder's.
-all_windows_session() {
-    source "$here/tests/e2e/lib.sh"
+# For a bench script: the private X server of tests/e2e/lib.sh (window manager, tray host, every
+# process ended at exit) with the eleven windows' folder in $E2E_APP, and the folder OUT made when
+# one is named.
+#   bench_display_and_folder HERE [OUT]
+bench_display_and_folder() {
+    source "$1/tests/e2e/lib.sh"
     e2e_setup
-    build_mapwait
     rm -rf "$E2E_APP"
     make_folder "$E2E_APP"
+    [ -z "${2:-}" ] || mkdir -p "$2"
+}
+
+# Run in a subshell: mapwait built, and an e2e session (ended with the subshell) whose program
+# folder is make_folder's.
+all_windows_session() {
+    bench_display_and_folder "$here"
+    build_mapwait
 }

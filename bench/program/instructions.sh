@@ -19,11 +19,7 @@ window=${2:-60}
 out=${3:-/tmp/tolvane-instr}
 
 source "$here/bench/program/folder.sh"
-source "$here/tests/e2e/lib.sh"
-e2e_setup
-rm -rf "$E2E_APP"
-make_folder "$E2E_APP"
-mkdir -p "$out"
+bench_display_and_folder "$here" "$out"
 
 tolvane=$("$count" "$warm" "$window" "$out/tolvane" "$E2E_APP/tolvane" | sed -n 's/^instructions=//p')
 conky=$("$count" "$warm" "$window" "$out/conky" conky -c "$conf" | sed -n 's/^instructions=//p')

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     // The font files' pages go a moment after the windows' first paint, and again every minute as
     // new texts bring new glyphs: 0.3 to 3 MB instead of a mapping that only grows.
     QTimer::singleShot(kFirstFontRelease, [] { tlv::releaseFontFilePages(); });
-    QObject::connect(&dm.timeruse, &QTimer::timeout, [] { tlv::releaseFontFilePages(); });
+    QObject::connect(&dm.timeruse, &tlv::TickTimer::timeout, [] { tlv::releaseFontFilePages(); });
     int code = QApplication::exec();
     dm.setWindowHost(nullptr); // the windows go before the data module
     return code;

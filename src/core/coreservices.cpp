@@ -38,9 +38,9 @@ void registerCoreServices(AppContext& context) {
     Tdm& dm = context.dm;
     context.menu.bind(items::settings, [&dm] { (new TFormset(dm))->show(); });
     context.menu.bind(items::onlineUpdate, [&dm] { (new TFormupdate(dm))->show(); });
-    QObject::connect(&dm.Timerbao, &QTimer::timeout, &dm, &TimerbaoTimer);
-    QObject::connect(&dm.Timereye, &QTimer::timeout, &dm, &TimereyeTimer);
-    QObject::connect(&dm.timeruse, &QTimer::timeout, &dm, &timeruseTimer);
+    QObject::connect(&dm.Timerbao, &TickTimer::timeout, &dm, &TimerbaoTimer);
+    QObject::connect(&dm.Timereye, &TickTimer::timeout, &dm, &TimereyeTimer);
+    QObject::connect(&dm.timeruse, &TickTimer::timeout, &dm, &timeruseTimer);
 }
 
 } // namespace tlv

@@ -2,7 +2,6 @@
 
 #include "core/appstate.h"
 #include "core/artwork.h"
-#include "core/clock.h"
 #include "core/database.h"
 #include "core/dialogs.h"
 #include "core/errorbox.h"
@@ -29,9 +28,9 @@
 namespace tlv {
 namespace {
 
-void setupTimer(QTimer& timer, const char* name, int intervalMs, bool running) {
+void setupTimer(TickTimer& timer, const char* name, int intervalMs, bool running) {
     timer.setObjectName(name);
-    timer.setInterval(scaledInterval(intervalMs));
+    timer.setInterval(intervalMs);
     if (running) timer.start();
 }
 
@@ -56,8 +55,6 @@ Tdm::Tdm() : pop_(std::make_unique<TFormpop>()) {
     setupTimer(Timertip, "Timertip", 60000, true);
     setupTimer(Timereye, "Timereye", 60000, false);
     setupTimer(timeruse, "timeruse", 60000, false);
-    // The minute timers only need minute precision; coarse timers let the system batch wake-ups.
-    for (QTimer* t : {&Timerbao, &Timertip, &Timereye, &timeruse}) t->setTimerType(Qt::CoarseTimer);
     saveSoon_.setSingleShot(true);
     saveSoon_.setInterval(kSaveDelayMs);
     connect(&saveSoon_, &QTimer::timeout, this, [this] {
@@ -211,14 +208,14 @@ void Tdm::ShowUserWindows() {
 void Tdm::ApplyTimers() {
     // A minute timer that runs already keeps its phase: restarted at every "应用", the usage minute
     // under way was lost, and pressed more often than once a minute no minute was counted at all.
-    const auto keepRunning = [](QTimer& timer, bool on) {
+    const auto keepRunning = [](TickTimer& timer, bool on) {
         if (!on)
             timer.stop();
         else if (!timer.isActive())
             timer.start();
     };
     keepRunning(Timerbao, curuser.bao != "wu");
-    Timerpaper.setInterval(scaledInterval(PaperIntervalMs(curuser)));
+    Timerpaper.setInterval(PaperIntervalMs(curuser));
     runPaperTimer();
     keepRunning(Timereye, curuser.iseye == 1);
     pop_->setChecked(curuser.ispapershowing == 1 ? items::paperPlay : items::paperStop, true);

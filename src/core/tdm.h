@@ -2,6 +2,7 @@
 // The hidden data module: owns the database connection, the tray icon, the five global timers and
 // (through the window host) the floating windows; closing it ends the program. Subsystems hang
 // their work on its timers and signals; it knows none of them.
+#include "core/secondtick.h"
 #include "core/settings.h"
 
 #include <QObject>
@@ -26,7 +27,8 @@ public:
 
     std::unique_ptr<Database> ADOConnection1;
     QSystemTrayIcon* TrayIcon1 = nullptr;
-    QTimer Timerpaper, Timerbao, Timertip, Timereye, timeruse;
+    // Of the program's time, on the shared second tick (their intervals are whole seconds).
+    TickTimer Timerpaper, Timerbao, Timertip, Timereye, timeruse;
     TFormpop* pop() const { return pop_.get(); }
     // The one-program channel of the data folder: other starts and programs send it requests, and
     // a feature adds one with channel().addRequest("name", handler) (docs/design-notes.md).

@@ -51,7 +51,7 @@ void registerTasks(AppContext& context) {
             reportError(QString::fromUtf8(e.what()));
         }
     };
-    QObject::connect(&context.dm.Timertip, &QTimer::timeout, &context.dm,
+    QObject::connect(&context.dm.Timertip, &TickTimer::timeout, &context.dm,
                      [checkReporting] { checkReporting(false); });
     QObject::connect(&context.dm, &Tdm::startedUp, &context.dm, [checkReporting] { checkReporting(true); });
 }

@@ -2,7 +2,6 @@
 #include "skin/triedskins.h"
 
 #include "core/appstate.h"
-#include "core/clock.h"
 #include "core/settings.h"
 #include "core/traymenu.h"
 #include "platform/platform.h"
@@ -87,7 +86,7 @@ TFloatingWindow::TFloatingWindow(WindowKey key, FloatingWindows& host, Flags fla
     addDragControl(Imageback);
     buildMenu();
     Timer1.setObjectName(QStringLiteral("Timer1"));
-    connect(&Timer1, &QTimer::timeout, this, [this] { TimerTimer(); });
+    connect(&Timer1, &TickTimer::timeout, this, [this] { TimerTimer(); });
     // A window that never shows (its skin failed) still keeps its stored place.
     const FuPlace& place = placeOf(key_);
     move(place.left, place.top);
@@ -151,7 +150,7 @@ bool TFloatingWindow::create() {
 
 void TFloatingWindow::applyTimerInterval() {
     const int interval = timerInterval();
-    if (interval > 0) Timer1.setInterval(scaledInterval(interval));
+    if (interval > 0) Timer1.setInterval(interval);
     if (interval > 0 && shown_)
         Timer1.start();
     else

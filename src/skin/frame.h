@@ -4,13 +4,13 @@
 // own menu PopupMenu1 mirroring its tray submenu, an opacity, a place kept in curuser and an
 // optional refresh timer Timer1. A window kind derives from it and supplies its skin, its own
 // drawing and its refresh.
+#include "core/secondtick.h"
 #include "core/windowkeys.h"
 #include "skin/image.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -102,7 +102,8 @@ public:
 
     TSkinPicture* Imageback = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QTimer Timer1;
+    // Whole seconds ride on the shared second tick, so the windows refresh in one wake-up.
+    TickTimer Timer1;
     QAction* nshow = nullptr;
     QAction* nmouse = nullptr;
     QAction* ntop = nullptr;

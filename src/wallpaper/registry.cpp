@@ -29,7 +29,7 @@ void registerWallpaper(AppContext& context) {
                                      return std::make_unique<TFormfupaper>(host, flags, *control);
                                  });
 
-    QObject::connect(&context.dm.Timerpaper, &QTimer::timeout, control,
+    QObject::connect(&context.dm.Timerpaper, &TickTimer::timeout, control,
                      [control] { control->TimerpaperTimer(); });
     // At login and at the settings dialog's "应用" a running rotation changes the wallpaper at once.
     QObject::connect(&context.dm, &Tdm::paperChangeDue, control, [control] { control->TimerpaperTimer(); });

@@ -2,7 +2,6 @@
 
 #include "core/appstate.h"
 #include "core/artwork.h"
-#include "core/clock.h"
 #include "core/dialogs.h"
 #include "core/settings.h"
 #include "core/tdm.h"
@@ -55,7 +54,7 @@ void TFormsetpaper::SpeedButton1Click() {
     curuser.papermin = UpDown1->value();
     curuser.papersec = UpDown2->value();
     const bool wasRunning = dm_.Timerpaper.isActive();
-    dm_.Timerpaper.setInterval(scaledInterval(PaperIntervalMs(curuser)));
+    dm_.Timerpaper.setInterval(PaperIntervalMs(curuser));
     // An interval of 0 never ticks; a running rotation takes a new non-zero interval at once.
     if (wasRunning && dm_.Timerpaper.interval() == 0) dm_.Timerpaper.stop();
     if (!wasRunning && curuser.ispapershowing == 1 && dm_.Timerpaper.interval() > 0) dm_.Timerpaper.start();

@@ -25,7 +25,7 @@ public:
         connect(&dm, &Tdm::trayIconReleased, this, &TrayTipOwner::released);
         // Tray hosts without hover show the icon's own tooltip: it carries the tip's texts.
         connect(&dm, &Tdm::startedUp, this, &TrayTipOwner::updateToolTip);
-        connect(&dm.Timertip, &QTimer::timeout, this, &TrayTipOwner::updateToolTip);
+        connect(&dm.Timertip, &TickTimer::timeout, this, &TrayTipOwner::updateToolTip);
         setTrayTipDestroyer([this] { dropTip(); });
     }
     ~TrayTipOwner() override { setTrayTipDestroyer({}); }

@@ -377,9 +377,9 @@ private slots:
         registerCoreServices(h->context);
         h->login("bao = 'one', iseye = 1, useday = 0, usehour = 0, usemin = 0");
         std::vector<std::unique_ptr<QSignalSpy>> ticks;
-        for (QTimer* t : {&h->dm.Timerbao, &h->dm.Timereye, &h->dm.timeruse}) {
+        for (TickTimer* t : {&h->dm.Timerbao, &h->dm.Timereye, &h->dm.timeruse}) {
             t->start(400);
-            ticks.push_back(std::make_unique<QSignalSpy>(t, &QTimer::timeout));
+            ticks.push_back(std::make_unique<QSignalSpy>(t, &TickTimer::timeout));
         }
         std::unique_ptr<TFormset> d(openDialog());
         for (int press = 0; press < 8; ++press) {

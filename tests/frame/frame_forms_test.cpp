@@ -10,6 +10,7 @@
 #include "skin/floatingwindows.h"
 #include "skin_fixture.h"
 #include "support/form_harness.h"
+#include "support/wall_second.h"
 #include "windows/clockwindow.h"
 
 #include <QBackingStore>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <fstream>
+#include <vector>
 
 using namespace tlv;
 
@@ -37,6 +39,16 @@ public:
     QRegion painted;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// The wall-clock millisecond of every paint event a widget gets.
+class PaintTimes : public QObject {
+public:
+    std::vector<std::int64_t> times;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) times.push_back(test::wallMs());
         return false;
     }
 };
@@ -249,6 +261,20 @@ private slots:
         QVERIFY2(bounds.width() < 20, qPrintable(QString::number(bounds.width())));
         QVERIFY(!face.painted.contains(QPoint(5, 30)) && !face.painted.contains(QPoint(75, 30)));
         QVERIFY(face.painted.contains(QPoint(40, 5)));
+    }
+
+    void theSecondsHandMovesOnTheWholeSecond() {
+        // Shown half-way through a second: a timer started with the window would move it there.
+        test::waitForMidSecond();
+        click("nclockshow");
+        auto* clock = static_cast<TFormfuclock*>(clockWindow());
+        PaintTimes paints;
+        clock->PaintBox1->installEventFilter(&paints);
+        QTest::qWait(200); // the paints of the showing itself
+        paints.times.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(paints.times.size() >= 2, 3500);
+        // A loaded machine may be late, never half a second.
+        for (std::int64_t t : paints.times) QVERIFY2(t % 1000 < 300, qPrintable(QString::number(t % 1000)));
     }
 
     void aHiddenWindowsTimerStopsAndStartsAgainWhenItShows() {

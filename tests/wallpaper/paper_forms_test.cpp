@@ -290,7 +290,7 @@ private slots:
         QVERIFY2(h->messages[0].contains(QString::fromStdString(list.filename().string())),
                  qPrintable(h->messages[0]));
         h->dm.Timerpaper.start(20);
-        QSignalSpy ticks(&h->dm.Timerpaper, &QTimer::timeout);
+        QSignalSpy ticks(&h->dm.Timerpaper, &TickTimer::timeout);
         QTRY_VERIFY(ticks.count() >= 2);
         QCOMPARE(h->messages.size(), 1);
         if (kind == "unreadable") fs::permissions(list, fs::perms::owner_all);
