@@ -20,15 +20,44 @@ for place in "${places[@]}"; do
     skin=$(cd "$E2E_APP/皮肤" && ls -- *".qs$key" | head -n 1)
     shown+=", isfu${key}show = 1, fu${key}left = $left, fu${key}top = $top, fu${key}tou = 10, qsfu$key = '$skin'"
 done
+# The weather of a local forecast service, the system drive in the disk gauge.
+shown+=", weaprovince = '北京', weacity = '北京', weacitynum = '60247', dir1 = 'C:\\', dir2 = 'C:\\'"
 e2e_add_user demo "$shown"
+id=$(e2e_sql "select ID from tableuser where name = 'demo'")
+www="$E2E_TMP/www"
+mkdir -p "$www/v1"
+python3 - "$www" <<'PYEOF'
+import datetime, json, sys
+days = [datetime.date.today() + datetime.timedelta(days=d) for d in range(5)]
+json.dump({"daily": {"time": [d.isoformat() for d in days], "weather_code": [0, 2, 61, 3, 71],
+                     "temperature_2m_max": [6.4, 4.2, 3.1, 5.0, 0.8],
+                     "temperature_2m_min": [-3.2, -4.0, -1.5, -5.1, -7.3],
+                     "wind_speed_10m_max": [8, 15, 12, 20, 26],
+                     "wind_direction_10m_dominant": [0, 315, 90, 270, 0]}},
+          open(f"{sys.argv[1]}/v1/forecast", "w"))
+PYEOF
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+(cd "$www" && exec python3 -m http.server "$port" --bind 127.0.0.1 >"$E2E_TMP/http.log" 2>&1) &
+E2E_PIDS+=($!)
+e2e_wait_for 10 python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/v1/forecast')" ||
+    e2e_fail "the local weather server did not start"
+# Two friends whose birthdays come soon, for the contacts window and the info bar.
+e2e_sql "insert into tablegroup (ID, name, userid) values (1, '朋友', $id)"
+for friend in 王小明:男:1990:3 李晓红:女:1988:9; do
+    IFS=: read -r name sex year inDays <<<"$friend"
+    read -r month day <<<"$(date -d "+$inDays days" +'%-m %-d')"
+    e2e_sql "insert into tablecall (userid, groupid, name, sex, mobilephone, birthyear, birthmon, birthday)
+             values ($id, 1, '$name', '$sex', '13800138000', '$year', '$month', '$day')"
+done
 # Every shipped festival switched on, no own festivals, no wallpapers.
 for suffix in fesday.dat fesmemo.dat fescheck2.dat paper.dat; do printf '' >"$E2E_APP/data/demo$suffix"; done
 for ((i = 0; i < $(wc -l <"$E2E_APP/data/fesday.dat"); i++)); do printf '1\r\n'; done >"$E2E_APP/data/demofescheck.dat"
 printf '%s\r\n' "周五下午三点开会" "给妈妈打电话" "买牛奶和面包" | iconv -f UTF-8 -t GBK >"$E2E_APP/data/demonote.dat"
 
-e2e_start_tolvane
+TOLVANE_FORECAST_URL="http://127.0.0.1:$port" e2e_start_tolvane
 e2e_wait_tray_icon
-sleep 3
+e2e_wait_for 15 grep -q 'GET /v1/forecast' "$E2E_TMP/http.log" || e2e_fail "no forecast was asked for"
+sleep 4
 icon=$(e2e_tray_icon)
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 xdotool mousemove $((X + 8)) $((Y + 8))
