@@ -38,11 +38,7 @@ printf '%s' '{"daily":{"time":["2026-12-13","2026-12-14","2026-12-15","2026-12-1
 "weather_code":[0,2,61,71,95],"temperature_2m_max":[3,1,5,-1,8],"temperature_2m_min":[-6,-8,0,-9,2],
 "wind_speed_10m_max":[8,15,22,30,45],"wind_direction_10m_dominant":[0,90,180,270,45]}}' \
     >"$E2E_TMP/www/v1/forecast"
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-(cd "$E2E_TMP/www" && exec python3 -m http.server "$port" --bind 127.0.0.1 >"$E2E_TMP/http.log" 2>&1) &
-E2E_PIDS+=($!)
-e2e_wait_for 10 python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/v1/forecast')" ||
-    e2e_fail "the local weather server did not start"
+e2e_serve_folder "$E2E_TMP/www" "v1/forecast"
 
 # Three pictures for the rotation, every minute.
 for colour in '#c04020' '#2080c0' '#40a040'; do

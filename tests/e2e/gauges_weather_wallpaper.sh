@@ -26,11 +26,7 @@ open(f"{www}/v1/forecast", "w").write(
     '"temperature_2m_min":[-6.2,-8,0.4,-9.9,2],"wind_speed_10m_max":[8,15,22,30,45],'
     '"wind_direction_10m_dominant":[0,90,180,270,45]}}')
 PYEOF
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-(cd "$www" && exec python3 -m http.server "$port" --bind 127.0.0.1 >"$E2E_TMP/http.log" 2>&1) &
-E2E_PIDS+=($!)
-e2e_wait_for 10 python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/v1/forecast')" ||
-    e2e_fail "the local weather server did not start"
+e2e_serve_folder "$www" "v1/forecast"
 
 # A wallpaper picture and the list that names it.
 convert -size 320x200 gradient:'#ff6000-#2040c0' "$E2E_TMP/壁纸.jpg"

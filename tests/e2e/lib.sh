@@ -295,6 +295,17 @@ e2e_close_box_only() {
     return 0
 }
 
+# Serves FOLDER over HTTP on a free port of 127.0.0.1 (in $port, requests logged in
+# $E2E_TMP/http.log) until the session ends; returns once PROBE (a path under it) answers.
+#   e2e_serve_folder FOLDER PROBE
+e2e_serve_folder() {
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    python3 -m http.server "$port" --bind 127.0.0.1 --directory "$1" >"$E2E_TMP/http.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_for 10 python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/$2')" ||
+        e2e_fail "the local HTTP server for $1 did not start"
+}
+
 e2e_sql() {
     sqlite3 "$E2E_APP/data/table.db" "$1"
 }

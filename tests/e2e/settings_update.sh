@@ -16,11 +16,7 @@ export PATH="$E2E_TMP/bin:$PATH"
 # The version host on 127.0.0.1.
 www="$E2E_TMP/www"
 mkdir -p "$www/table"
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$www" >"$E2E_TMP/http.log" 2>&1 &
-E2E_PIDS+=($!)
-e2e_wait_for 10 python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" ||
-    e2e_fail "the HTTP server did not start"
+e2e_serve_folder "$www" ""
 export TOLVANE_UPDATE_HOST="127.0.0.1:$port"
 
 # serve_record VERSION yyyy-mm-dd: the host's version record.

@@ -36,11 +36,7 @@ json.dump({"daily": {"time": [d.isoformat() for d in days], "weather_code": [0, 
                      "wind_direction_10m_dominant": [0, 315, 90, 270, 0]}},
           open(f"{sys.argv[1]}/v1/forecast", "w"))
 PYEOF
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-(cd "$www" && exec python3 -m http.server "$port" --bind 127.0.0.1 >"$E2E_TMP/http.log" 2>&1) &
-E2E_PIDS+=($!)
-e2e_wait_for 10 python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/v1/forecast')" ||
-    e2e_fail "the local weather server did not start"
+e2e_serve_folder "$www" "v1/forecast"
 # Two friends whose birthdays come soon, for the contacts window and the info bar.
 e2e_sql "insert into tablegroup (ID, name, userid) values (1, '朋友', $id)"
 for friend in 王小明:男:1990:3 李晓红:女:1988:9; do
