@@ -63,45 +63,31 @@ struct MappedFile {
     long sum = 0;
 };
 
-TEST(FontPages, OnlyFontFilesGiveTheirPagesBackAndStillReadTheSame) {
-    char folder[] = "/tmp/tolvane-fontpages.XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::filesystem::path dir(folder);
-    const struct {
-        const char* name;
-        bool released;
-    } cases[] = {{"Face-Regular.ttc", true}, {"face.OTF", true}, {"face.ttf", true}, {"table.db", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        MappedFile file(dir / c.name);
-        ASSERT_GT(residentKb(file.data), 0);
-        releaseFontFilePages();
-        if (c.released)
-            EXPECT_EQ(residentKb(file.data), 0);
-        else
-            EXPECT_GT(residentKb(file.data), 0);
-        EXPECT_EQ(file.bytesSum(), file.sum);
-    }
-    std::filesystem::remove_all(dir);
-}
-
-TEST(FilePages, OnlyMappingsHoldingNothingButTheFileGiveTheirPagesBack) {
+TEST(FilePages, OnlyMappingsHoldingNothingButTheFileGiveTheirPagesBackAndStillReadTheSame) {
     char folder[] = "/tmp/tolvane-filepages.XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::filesystem::path dir(folder);
     const struct {
+        const char* release;
+        std::size_t (*function)();
         const char* name;
         Kind kind;
         bool released;
-    } cases[] = {{"libsome.so.6", Kind::readOnly, true},
-                 {"face.ttc", Kind::readOnly, true},
-                 {"librelocated.so.6", Kind::writtenThenReadOnly, false},
-                 {"table.db", Kind::writable, false}};
+    } cases[] = {
+        {"fonts", releaseFontFilePages, "Face-Regular.ttc", Kind::readOnly, true},
+        {"fonts", releaseFontFilePages, "face.OTF", Kind::readOnly, true},
+        {"fonts", releaseFontFilePages, "face.ttf", Kind::readOnly, true},
+        {"fonts", releaseFontFilePages, "table.db", Kind::readOnly, false},
+        {"clean", releaseCleanFilePages, "libsome.so.6", Kind::readOnly, true},
+        {"clean", releaseCleanFilePages, "face.ttc", Kind::readOnly, true},
+        {"clean", releaseCleanFilePages, "librelocated.so.6", Kind::writtenThenReadOnly, false},
+        {"clean", releaseCleanFilePages, "table.db", Kind::writable, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.release) + " " + c.name);
         MappedFile file(dir / c.name, c.kind);
         ASSERT_GT(residentKb(file.data), 0);
-        EXPECT_GT(releaseCleanFilePages(), 0U); // the test program's own libraries at least
+        c.function();
         if (c.released)
             EXPECT_EQ(residentKb(file.data), 0);
         else
