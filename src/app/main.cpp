@@ -11,6 +11,7 @@
 #include "core/tdm.h"
 #include "platform/fontpages.h"
 #include "platform/linux_platform.h"
+#include "platform/startupwarmup.h"
 #include "platform/windowing.h"
 #include "skin/floatingwindows.h"
 #include "skin/skinformat.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     tlv::selectX11Platform();
     tlv::prepareX11Connection();
     tlv::TolvaneApplication app(argc, argv);
+    // The font list and the session bus come in beside the start-up below (ends before app).
+    const tlv::StartupWarmUp warmUp;
     QApplication::setApplicationName("Tolvane");
     // Docks and task switchers match the windows to the desktop entry by these.
     QApplication::setDesktopFileName(QStringLiteral("org.tolvane.Tolvane"));
