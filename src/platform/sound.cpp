@@ -1,7 +1,8 @@
 // The chime on libcanberra: the file alone (no event id, so no theme sound stands in for it), waited
 // for through the finish callback; when it cannot be played, the sound theme's bell. The library is
-// loaded at the first chime: linked, it and the five libraries it brings (Vorbis, Ogg, TDB, ltdl)
-// were loaded and bound before the first window at every start, for a sound an hour later.
+// loaded at the first chime: linked, it and the six libraries it brings (vorbisfile, Vorbis, Ogg,
+// TDB, ltdl, pthread) were loaded and bound before the first window at every start, for a sound an
+// hour later.
 #include "platform/linux_platform.h"
 
 #include <canberra.h>
