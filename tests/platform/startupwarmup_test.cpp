@@ -3,6 +3,7 @@
 // loop runs, as at start-up: a call on the bus answers, and a bus signal still reaches an object
 // of the main thread once its loop runs. Ending the warm-up waits for both threads.
 #include "platform/startupwarmup.h"
+#include "support/session_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -27,12 +28,7 @@ private slots:
         QVERIFY(home_.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
-        bus_.setProcessEnvironment(environment);
-        bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                   QStringLiteral("--print-address=1")});
-        QVERIFY2(bus_.waitForStarted(5000), "dbus-daemon did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(bus_.canReadLine(), 5000);
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus_.readLine().trimmed());
+        QVERIFY2(!startSessionBus(bus_, environment).isEmpty(), "dbus-daemon did not start");
     }
 
     void cleanupTestCase() {
