@@ -22,8 +22,9 @@ done
 ls "$share/tolvane/皮肤/"*.qsclock >/dev/null 2>&1 || e2e_fail "the package ships no skins"
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q "libqt6widgets6" <<<"$depends" || e2e_fail "dependencies not taken from the libraries: $depends"
-# Qt's xcb plugin (nothing starts without it) and its translations (else Qt's buttons are English).
-for p in qt6-qpa-plugins qt6-translations-l10n; do
+# Qt's xcb plugin (nothing starts without it), its translations (else Qt's buttons are English) and
+# libcanberra, which the chime opens when it first plays.
+for p in qt6-qpa-plugins qt6-translations-l10n libcanberra0; do
     grep -Eq "(^|, )$p(,|$| )" <<<"$depends" || e2e_fail "the package does not depend on $p: $depends"
 done
 grep -q "application/x-tolvane-qsclock" "$share/applications/org.tolvane.Ostrel.desktop" ||

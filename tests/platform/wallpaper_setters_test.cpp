@@ -3,6 +3,7 @@
 // folder. Each desktop must read back the newest picture after the changes; the setter returns
 // before the store has it, and a way that fails is reported once.
 #include "platform/wallpapersetter.h"
+#include "support/session_bus.h"
 
 #include <QDir>
 #include <QProcess>
@@ -37,17 +38,13 @@ private slots:
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
         environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("dconf"));
-        bus_.setProcessEnvironment(environment);
-        bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                   QStringLiteral("--print-address=1")});
-        QVERIFY2(bus_.waitForStarted(5000), "dbus-daemon did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(bus_.canReadLine(), 5000);
-        const QByteArray address = bus_.readLine().trimmed();
-        for (const auto& [name, value] : {std::pair{"DBUS_SESSION_BUS_ADDRESS", address},
-                                          {"XDG_CONFIG_HOME", environment.value("XDG_CONFIG_HOME").toUtf8()},
-                                          {"XDG_CACHE_HOME", environment.value("XDG_CACHE_HOME").toUtf8()},
-                                          {"XDG_RUNTIME_DIR", home_.path().toUtf8()},
-                                          {"GSETTINGS_BACKEND", QByteArray("dconf")}})
+        const QByteArray address = startSessionBus(bus_, environment);
+        QVERIFY2(!address.isEmpty(), "dbus-daemon did not start");
+        for (const auto& [name, value] :
+             {std::pair{"XDG_CONFIG_HOME", environment.value("XDG_CONFIG_HOME").toUtf8()},
+              {"XDG_CACHE_HOME", environment.value("XDG_CACHE_HOME").toUtf8()},
+              {"XDG_RUNTIME_DIR", home_.path().toUtf8()},
+              {"GSETTINGS_BACKEND", QByteArray("dconf")}})
             qputenv(name, value);
         QDir().mkpath(home_.filePath(QStringLiteral("pictures/壁纸 二")));
     }
