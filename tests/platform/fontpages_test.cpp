@@ -56,7 +56,8 @@ TEST(FontPages, OnlyFontFilesGiveTheirPagesBackAndStillReadTheSame) {
     const struct {
         const char* name;
         bool released;
-    } cases[] = {{"Face-Regular.ttc", true}, {"face.OTF", true}, {"face.ttf", true}, {"table.db", false}};
+    } cases[] = {{"Face-Regular.ttc", true},       {"face.OTF", true},  {"face.ttf", true},
+                 {"Noto Sans CJK Bold.ttc", true}, {"table.db", false}, {"fonts.ttf.db", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MappedFile file(dir / c.name);
