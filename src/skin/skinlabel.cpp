@@ -2,9 +2,13 @@
 
 #include "skin/skindraw.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
 
 namespace tlv {
 
@@ -76,17 +80,85 @@ bool digitsOnlyChange(const QString& before, const QString& after) {
     return true;
 }
 
-bool digitsShareOneWidth(const QFont& font) {
-    static QHash<QString, bool> known;
-    const QString key = font.key();
-    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
-    const QFontMetricsF metrics(font);
-    bool same = true;
-    for (char d = '1'; d <= '9'; ++d)
-        same =
-            same && metrics.horizontalAdvance(QLatin1Char(d)) == metrics.horizontalAdvance(QLatin1Char('0'));
-    known.insert(key, same);
-    return same;
+// Where a font puts a plain text's characters, worked out from each character's advance and ink
+// alone instead of shaping the text: kept per font, each character and each pair measured once.
+class CharacterCells {
+public:
+    static CharacterCells& of(const QFont& font) {
+        static std::map<QString, std::unique_ptr<CharacterCells>> known; // a few fonts a run
+        std::unique_ptr<CharacterCells>& cells = known[font.key()];
+        if (!cells) cells.reset(new CharacterCells(font));
+        return *cells;
+    }
+
+    struct Cell {
+        qreal advance = 0;
+        qreal inkLeft = 0, inkRight = 0; // the glyph's ink, from its origin
+    };
+    const Cell& cell(QChar c) {
+        auto found = cells_.find(c.unicode());
+        if (found == cells_.end()) {
+            const QRectF ink = metrics_.boundingRect(c);
+            found = cells_.insert(c.unicode(), {metrics_.horizontalAdvance(c), ink.left(), ink.right()});
+        }
+        return *found;
+    }
+    // The pair shaped together is as wide as its characters apart: no kerning or ligature moves
+    // what follows it.
+    bool plainPair(QChar a, QChar b) {
+        const quint32 key = (quint32{a.unicode()} << 16) | b.unicode();
+        auto found = pairs_.find(key);
+        if (found == pairs_.end()) {
+            const qreal together = metrics_.horizontalAdvance(QString(a) + b);
+            found = pairs_.insert(key, together == cell(a).advance + cell(b).advance);
+        }
+        return *found;
+    }
+    bool digitsShareOneWidth() {
+        for (char d = '1'; d <= '9'; ++d)
+            if (cell(QLatin1Char(d)).advance != cell(QLatin1Char('0')).advance) return false;
+        return true;
+    }
+
+private:
+    explicit CharacterCells(const QFont& font) : metrics_(font) {}
+    QFontMetricsF metrics_;
+    QHash<char16_t, Cell> cells_;
+    QHash<quint32, bool> pairs_;
+};
+
+bool plainText(CharacterCells& cells, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSurrogate() || text[i] == QLatin1Char('&') || text[i] == QLatin1Char('<')) return false;
+        if (i > 0 && !cells.plainPair(text[i - 1], text[i])) return false;
+    }
+    return true;
+}
+
+// The part of a left-aligned label that `before` and `after` (of one width) draw differently:
+// the ink of the characters that changed, a pixel more each side for smoothed edges. An empty
+// rectangle when it cannot be told without shaping the text (then the whole label is repainted).
+QRect changedCells(const QLabel* label, const QString& before, const QString& after) {
+    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+    if ((horizontal != Qt::AlignLeft && horizontal != Qt::AlignLeading) || label->margin() != 0 ||
+        label->indent() > 0 || label->frameWidth() != 0 || label->wordWrap() ||
+        label->layoutDirection() != Qt::LeftToRight)
+        return {};
+    CharacterCells& cells = CharacterCells::of(label->font());
+    if (!plainText(cells, before) || !plainText(cells, after)) return {};
+    qreal x = 0, left = label->width(), right = 0;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (before[i] != after[i])
+            for (const QChar c : {before[i], after[i]}) {
+                left = std::min(left, x + cells.cell(c).inkLeft);
+                right = std::max(right, x + cells.cell(c).inkRight);
+            }
+        x += cells.cell(after[i]).advance;
+    }
+    if (right <= left) return {};
+    const int from = static_cast<int>(std::floor(left)) - 1;
+    const int to = static_cast<int>(std::ceil(right)) + 1;
+    return QRect(from, 0, to - from, label->height()) & label->rect();
 }
 } // namespace
 
@@ -97,10 +169,24 @@ void setLabelText(QLabel* label, const QString& text) {
         fitBox(label);
         return;
     }
-    if (label->text() == text) return;
-    const bool sameSize = digitsOnlyChange(label->text(), text) && digitsShareOneWidth(label->font());
+    const QString before = label->text();
+    if (before == text) return;
+    if (!digitsOnlyChange(before, text) || !CharacterCells::of(label->font()).digitsShareOneWidth()) {
+        label->setText(text);
+        label->adjustSize();
+        return;
+    }
+    // Same size: only the changed digits' cells are painted again (and sent to the screen); the
+    // rest of the label would be drawn with the very same pixels.
+    const QRect changed = changedCells(label, before, text);
+    if (changed.isEmpty() || !label->updatesEnabled()) {
+        label->setText(text);
+        return;
+    }
+    label->setAttribute(Qt::WA_UpdatesDisabled, true);
     label->setText(text);
-    if (!sameSize) label->adjustSize();
+    label->setAttribute(Qt::WA_UpdatesDisabled, false);
+    label->update(changed);
 }
 
 QString fullLabelText(const QLabel* label) {

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
@@ -124,6 +125,61 @@ private slots:
         // A figure of another length is measured again.
         ram->showFigures(figures(9));
         QCOMPARE(count.resizes, 1);
+    }
+
+    // A figure whose digits change repaints the changed digits' cells only, and the screen then
+    // shows what painting the whole window anew shows.
+    void aChangedFigureRepaintsOnlyItsChangedDigits_data() {
+        QTest::addColumn<unsigned>("beforeGiB");
+        QTest::addColumn<unsigned>("afterGiB");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one digit") << 11u << 12u << "12288/102400MB";
+        QTest::newRow("two digits") << 12u << 21u << "21504/102400MB";
+        QTest::newRow("no change") << 12u << 12u << "12288/102400MB";
+    }
+    void aChangedFigureRepaintsOnlyItsChangedDigits() {
+        QFETCH(unsigned, beforeGiB);
+        QFETCH(unsigned, afterGiB);
+        QFETCH(QString, shown);
+        h->login("isfuramshow = 1, ramsec = 99");
+        h->showUserWindows();
+        auto* ram = qobject_cast<TFormfuram*>(h->windows.window(WindowKey::ram));
+        QVERIFY(QTest::qWaitForWindowExposed(ram));
+        const auto figures = [](unsigned usedGiB) {
+            MemoryFigures f;
+            f.physical = {100ull << 30, (100ull - usedGiB) << 30};
+            f.pageFile = f.virtualMemory = f.physical;
+            return f;
+        };
+        QLabel* text = ram->Labelwuli2;
+        ram->showFigures(figures(beforeGiB));
+        QTest::qWait(50);
+        struct Painted : QObject {
+            QRegion region;
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) {
+                    region += static_cast<QPaintEvent*>(event)->region();
+                    ++paints;
+                }
+                return false;
+            }
+        } painted;
+        text->installEventFilter(&painted);
+        ram->showFigures(figures(afterGiB));
+        QCOMPARE(text->text(), shown);
+        const QImage partly = onScreen(ram);
+        if (beforeGiB == afterGiB) {
+            QCOMPARE(painted.paints, 0);
+        } else {
+            QVERIFY(painted.paints > 0);
+            const QRect box = painted.region.boundingRect();
+            QVERIFY2(box.width() < text->width() / 2,
+                     qPrintable(QStringLiteral("%1 of %2").arg(box.width()).arg(text->width())));
+        }
+        text->removeEventFilter(&painted);
+        ram->repaint();
+        QCOMPARE(onScreen(ram), partly);
     }
 };
 
