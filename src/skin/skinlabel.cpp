@@ -6,9 +6,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace tlv {
 
@@ -81,38 +83,42 @@ bool digitsOnlyChange(const QString& before, const QString& after) {
 }
 
 // Where a font puts a plain text's characters, worked out from each character's advance and ink
-// alone instead of shaping the text: kept per font, each character and each pair measured once.
+// alone instead of shaping the text: kept per font, each character and each pair measured once
+// (ASCII in tables, since a gauge asks at every refresh).
 class CharacterCells {
 public:
     static CharacterCells& of(const QFont& font) {
-        static std::map<QString, std::unique_ptr<CharacterCells>> known; // a few fonts a run
-        std::unique_ptr<CharacterCells>& cells = known[font.key()];
-        if (!cells) cells.reset(new CharacterCells(font));
-        return *cells;
+        static std::vector<std::unique_ptr<CharacterCells>> known; // a few fonts a run
+        for (const auto& cells : known)
+            if (cells->font_ == font) return *cells;
+        known.emplace_back(new CharacterCells(font));
+        return *known.back();
     }
 
     struct Cell {
         qreal advance = 0;
         qreal inkLeft = 0, inkRight = 0; // the glyph's ink, from its origin
+        bool known = false;
     };
     const Cell& cell(QChar c) {
-        auto found = cells_.find(c.unicode());
-        if (found == cells_.end()) {
+        Cell& cell = c.unicode() < kAscii ? ascii_[c.unicode()] : others_[c.unicode()];
+        if (!cell.known) {
             const QRectF ink = metrics_.boundingRect(c);
-            found = cells_.insert(c.unicode(), {metrics_.horizontalAdvance(c), ink.left(), ink.right()});
+            cell = {metrics_.horizontalAdvance(c), ink.left(), ink.right(), true};
         }
-        return *found;
+        return cell;
     }
     // The pair shaped together is as wide as its characters apart: no kerning or ligature moves
     // what follows it.
     bool plainPair(QChar a, QChar b) {
-        const quint32 key = (quint32{a.unicode()} << 16) | b.unicode();
-        auto found = pairs_.find(key);
-        if (found == pairs_.end()) {
+        const bool ascii = a.unicode() < kAscii && b.unicode() < kAscii;
+        std::int8_t& plain = ascii ? asciiPairs_[a.unicode() * kAscii + b.unicode()]
+                                   : otherPairs_[(quint32{a.unicode()} << 16) | b.unicode()];
+        if (plain == 0) {
             const qreal together = metrics_.horizontalAdvance(QString(a) + b);
-            found = pairs_.insert(key, together == cell(a).advance + cell(b).advance);
+            plain = together == cell(a).advance + cell(b).advance ? 1 : -1;
         }
-        return *found;
+        return plain > 0;
     }
     bool digitsShareOneWidth() {
         for (char d = '1'; d <= '9'; ++d)
@@ -121,10 +127,24 @@ public:
     }
 
 private:
-    explicit CharacterCells(const QFont& font) : metrics_(font) {}
+    static constexpr char16_t kAscii = 128;
+
+    explicit CharacterCells(const QFont& font) : font_(font), metrics_(font) {
+        // The hundred pairs of digits at once: "00010203…9899" as wide as its 200 digits apart.
+        QString pairs;
+        for (int n = 0; n < 100; ++n) pairs += QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        qreal apart = 0;
+        for (const QChar c : pairs) apart += cell(c).advance;
+        if (metrics_.horizontalAdvance(pairs) == apart)
+            for (char a = '0'; a <= '9'; ++a)
+                for (char b = '0'; b <= '9'; ++b) asciiPairs_[a * kAscii + b] = 1;
+    }
+    QFont font_;
     QFontMetricsF metrics_;
-    QHash<char16_t, Cell> cells_;
-    QHash<quint32, bool> pairs_;
+    std::array<Cell, kAscii> ascii_{};
+    QHash<char16_t, Cell> others_;
+    std::array<std::int8_t, kAscii * kAscii> asciiPairs_{}; // 0 not measured yet, 1 plain, -1 not
+    QHash<quint32, std::int8_t> otherPairs_;
 };
 
 bool plainText(CharacterCells& cells, const QString& text) {
