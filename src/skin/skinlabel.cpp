@@ -1,6 +1,7 @@
 #include "skin/skinlabel.h"
 
 #include "skin/skindraw.h"
+#include "skin/skintextlabel.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -21,7 +22,7 @@ constexpr const char* kWidens = "widens";
 } // namespace
 
 QLabel* makeSkinLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new TSkinTextLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setAutoFillBackground(false);

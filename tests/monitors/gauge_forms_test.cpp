@@ -181,6 +181,46 @@ private slots:
         ram->repaint();
         QCOMPARE(onScreen(ram), partly);
     }
+
+    // The gauges' labels draw a figure from the layout they keep for it: the pixels of QLabel's
+    // own painting, for figures drawn the first time and again, left-aligned and centred.
+    void aFigureDrawnFromItsKeptLayoutShowsQLabelsPixels() {
+        h->login("isfuramshow = 1, isfucpushow = 1, ramsec = 99, cpumsec = 99000");
+        h->showUserWindows();
+        QList<QLabel*> labels;
+        for (const WindowKey key : {WindowKey::ram, WindowKey::cpu}) {
+            TFloatingWindow* window = h->windows.window(key);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            labels += window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        }
+        QVERIFY(labels.size() >= 7);
+        const auto render = [](QLabel* label) {
+            QImage image(label->size(), QImage::Format_RGB32);
+            image.fill(QColor(230, 240, 250));
+            label->render(&image);
+            return image;
+        };
+        const QStringList texts{"3%",       "100%",   "1790/24105MB", "1791/24105MB",
+                                "物理内存", "12 GB ", " 7",           "1790/24105MB"};
+        for (QLabel* label : labels) {
+            for (const Qt::Alignment alignment :
+                 {Qt::AlignLeft | Qt::AlignVCenter, Qt::Alignment(Qt::AlignCenter)}) {
+                label->setAlignment(alignment);
+                for (const QString& text : texts) {
+                    label->setText(text);
+                    label->resize(label->sizeHint() + QSize(alignment & Qt::AlignHCenter ? 9 : 0, 3));
+                    QLabel plain(text);
+                    plain.setFont(label->font());
+                    plain.setPalette(label->palette());
+                    plain.setAlignment(alignment);
+                    plain.setAttribute(Qt::WA_TranslucentBackground);
+                    plain.resize(label->size());
+                    if (render(label) != render(&plain))
+                        QFAIL(qPrintable(label->objectName() + QStringLiteral(": ") + text));
+                }
+            }
+        }
+    }
 };
 
 QTEST_MAIN(GaugeFormsTest)
