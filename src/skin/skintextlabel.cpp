@@ -83,35 +83,44 @@ bool plainLine(const QString& text) {
 
 } // namespace
 
-void TSkinTextLabel::paintEvent(QPaintEvent* event) {
-    if (!drawKeptLayout()) QLabel::paintEvent(event);
+namespace {
+Qt::Alignment horizontalAlignment(const QLabel* label) {
+    // Without the AlignAbsolute visualAlignment adds.
+    return QStyle::visualAlignment(Qt::LeftToRight, label->alignment()) &
+           (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+}
+} // namespace
+
+bool TSkinTextLabel::drawsFromKeptLayout() const {
+    const Qt::Alignment horizontal = horizontalAlignment(this);
+    return !text().isEmpty() && textFormat() != Qt::RichText && !wordWrap() &&
+           frameShape() == QFrame::NoFrame && margin() == 0 && indent() <= 0 && isEnabled() &&
+           (horizontal == Qt::AlignLeft || horizontal == Qt::AlignHCenter) &&
+           (alignment() & Qt::AlignVertical_Mask) != Qt::AlignBaseline && !font().underline() &&
+           !font().strikeOut() && !font().overline() && plainLine(text());
 }
 
-bool TSkinTextLabel::drawKeptLayout() {
-    const QString shown = text();
-    const Qt::Alignment horizontal =
-        QStyle::visualAlignment(Qt::LeftToRight, alignment()) & Qt::AlignHorizontal_Mask;
-    const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
-    if (shown.isEmpty() || textFormat() == Qt::RichText || wordWrap() || frameShape() != QFrame::NoFrame ||
-        margin() != 0 || indent() > 0 || !isEnabled() ||
-        (horizontal != Qt::AlignLeft && horizontal != Qt::AlignHCenter) || vertical == Qt::AlignBaseline ||
-        font().underline() || font().strikeOut() || font().overline() || !plainLine(shown))
-        return false;
+void TSkinTextLabel::paintEvent(QPaintEvent* event) {
+    if (!drawsFromKeptLayout()) {
+        QLabel::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
-    const QTextLine line = KeptLayouts::of(painter.font()).line(shown);
+    const QTextLine line = KeptLayouts::of(painter.font()).line(text());
     // Where QPainter::drawText puts a line in the label's rectangle.
     const QRect box = contentsRect();
     const qreal height = line.ascent() + line.descent();
+    const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
     qreal y = 0;
     if (vertical == Qt::AlignBottom)
         y = box.height() - height;
     else if (vertical == Qt::AlignVCenter)
         y = (box.height() - height) / 2;
-    const qreal x = horizontal == Qt::AlignHCenter ? (box.width() - line.horizontalAdvance()) / 2 : 0;
+    const qreal x =
+        horizontalAlignment(this) == Qt::AlignHCenter ? (box.width() - line.horizontalAdvance()) / 2 : 0;
     // The pen QStyle::drawItemText gives the text.
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
     line.draw(&painter, QPointF(box.x() + x, box.y() + y));
-    return true;
 }
 
 } // namespace tlv

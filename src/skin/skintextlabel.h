@@ -11,11 +11,11 @@ class TSkinTextLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Whether its text is drawn from a kept layout, or by QLabel.
+    bool drawsFromKeptLayout() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool drawKeptLayout();
 };
 
 } // namespace tlv

@@ -6,6 +6,7 @@
 #include "monitors/ramwindow.h"
 #include "monitors/registry.h"
 #include "skin/floatingwindows.h"
+#include "skin/skintextlabel.h"
 #include "support/form_harness.h"
 
 #include <QImage>
@@ -194,6 +195,10 @@ private slots:
             labels += window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         }
         QVERIFY(labels.size() >= 7);
+        for (QLabel* label : labels) {
+            auto* kept = dynamic_cast<TSkinTextLabel*>(label);
+            QVERIFY2(kept && kept->drawsFromKeptLayout(), qPrintable(label->objectName()));
+        }
         const auto render = [](QLabel* label) {
             QImage image(label->size(), QImage::Format_RGB32);
             image.fill(QColor(230, 240, 250));
@@ -208,6 +213,7 @@ private slots:
                 label->setAlignment(alignment);
                 for (const QString& text : texts) {
                     label->setText(text);
+                    QVERIFY(static_cast<TSkinTextLabel*>(label)->drawsFromKeptLayout());
                     label->resize(label->sizeHint() + QSize(alignment & Qt::AlignHCenter ? 9 : 0, 3));
                     QLabel plain(text);
                     plain.setFont(label->font());
