@@ -1,5 +1,6 @@
 #include "skin/skinlabel.h"
 
+#include "skin/perfont.h"
 #include "skin/skindraw.h"
 #include "skin/skintextlabel.h"
 
@@ -88,12 +89,17 @@ bool digitsOnlyChange(const QString& before, const QString& after) {
 // (ASCII in tables, since a gauge asks at every refresh).
 class CharacterCells {
 public:
-    static CharacterCells& of(const QFont& font) {
-        static std::vector<std::unique_ptr<CharacterCells>> known; // a few fonts a run
-        for (const auto& cells : known)
-            if (cells->font_ == font) return *cells;
-        known.emplace_back(new CharacterCells(font));
-        return *known.back();
+    static CharacterCells& of(const QFont& font) { return keptForFont<CharacterCells>(font); }
+
+    explicit CharacterCells(const QFont& font) : metrics_(font) {
+        // The hundred pairs of digits at once: "00010203…9899" as wide as its 200 digits apart.
+        QString pairs;
+        for (int n = 0; n < 100; ++n) pairs += QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        qreal apart = 0;
+        for (const QChar c : pairs) apart += cell(c).advance;
+        if (metrics_.horizontalAdvance(pairs) == apart)
+            for (char a = '0'; a <= '9'; ++a)
+                for (char b = '0'; b <= '9'; ++b) asciiPairs_[a * kAscii + b] = 1;
     }
 
     struct Cell {
@@ -130,17 +136,6 @@ public:
 private:
     static constexpr char16_t kAscii = 128;
 
-    explicit CharacterCells(const QFont& font) : font_(font), metrics_(font) {
-        // The hundred pairs of digits at once: "00010203…9899" as wide as its 200 digits apart.
-        QString pairs;
-        for (int n = 0; n < 100; ++n) pairs += QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        qreal apart = 0;
-        for (const QChar c : pairs) apart += cell(c).advance;
-        if (metrics_.horizontalAdvance(pairs) == apart)
-            for (char a = '0'; a <= '9'; ++a)
-                for (char b = '0'; b <= '9'; ++b) asciiPairs_[a * kAscii + b] = 1;
-    }
-    QFont font_;
     QFontMetricsF metrics_;
     std::array<Cell, kAscii> ascii_{};
     QHash<char16_t, Cell> others_;

@@ -1,5 +1,7 @@
 #include "skin/skintextlabel.h"
 
+#include "skin/perfont.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QStyle>
@@ -16,13 +18,8 @@ namespace {
 // The texts last drawn in one font, each laid out once as one line, the oldest let go first.
 class KeptLayouts {
 public:
-    static KeptLayouts& of(const QFont& font) {
-        static std::vector<std::unique_ptr<KeptLayouts>> known; // a few fonts a run
-        for (const auto& kept : known)
-            if (kept->font_ == font) return *kept;
-        known.emplace_back(new KeptLayouts(font));
-        return *known.back();
-    }
+    static KeptLayouts& of(const QFont& font) { return keptForFont<KeptLayouts>(font); }
+    explicit KeptLayouts(const QFont& font) : font_(font) {}
 
     // Laid out as QPainter::drawText lays out a line of a rectangle: no wrapping, trailing spaces
     // measured, left to right.
@@ -53,7 +50,6 @@ public:
 private:
     static constexpr std::size_t kKept = 64;
 
-    explicit KeptLayouts(const QFont& font) : font_(font) {}
     QFont font_;
     QHash<QString, std::shared_ptr<QTextLayout>> layouts_;
     std::deque<QString> order_;

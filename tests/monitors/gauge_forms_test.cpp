@@ -30,6 +30,20 @@ class GaugeFormsTest : public QObject {
         return window->screen()->grabWindow(window->winId()).toImage();
     }
 
+    // The memory window shown, refreshed only when a test asks.
+    TFormfuram* shownMemoryWindow() {
+        h->login("isfuramshow = 1, ramsec = 99");
+        h->showUserWindows();
+        return qobject_cast<TFormfuram*>(h->windows.window(WindowKey::ram));
+    }
+    // Every row's figures with `usedGiB` of 100 GiB used.
+    static MemoryFigures figures(unsigned usedGiB) {
+        MemoryFigures f;
+        f.physical = {100ull << 30, (100ull - usedGiB) << 30};
+        f.pageFile = f.virtualMemory = f.physical;
+        return f;
+    }
+
 private slots:
     void init() {
         h = std::make_unique<test::FormHarness>();
@@ -93,16 +107,8 @@ private slots:
 
     // "11264/102400MB" becoming "12288/102400MB" keeps its label's size: repainted, not measured.
     void aFigureChangingInItsDigitsOnlyIsRepaintedNotLaidOutAgain() {
-        h->login("isfuramshow = 1, ramsec = 99");
-        h->showUserWindows();
-        auto* ram = qobject_cast<TFormfuram*>(h->windows.window(WindowKey::ram));
+        TFormfuram* ram = shownMemoryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(ram));
-        const auto figures = [](unsigned usedGiB) {
-            MemoryFigures f;
-            f.physical = {100ull << 30, (100ull - usedGiB) << 30};
-            f.pageFile = f.virtualMemory = f.physical;
-            return f;
-        };
         QLabel* text = ram->Labelwuli2;
         const QFontMetricsF metrics(text->font());
         for (char d = '1'; d <= '9'; ++d)
@@ -142,16 +148,8 @@ private slots:
         QFETCH(unsigned, beforeGiB);
         QFETCH(unsigned, afterGiB);
         QFETCH(QString, shown);
-        h->login("isfuramshow = 1, ramsec = 99");
-        h->showUserWindows();
-        auto* ram = qobject_cast<TFormfuram*>(h->windows.window(WindowKey::ram));
+        TFormfuram* ram = shownMemoryWindow();
         QVERIFY(QTest::qWaitForWindowExposed(ram));
-        const auto figures = [](unsigned usedGiB) {
-            MemoryFigures f;
-            f.physical = {100ull << 30, (100ull - usedGiB) << 30};
-            f.pageFile = f.virtualMemory = f.physical;
-            return f;
-        };
         QLabel* text = ram->Labelwuli2;
         ram->showFigures(figures(beforeGiB));
         QTest::qWait(50);
