@@ -10,7 +10,7 @@ build_packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
     nlohmann-json3-dev
     libcurl4-openssl-dev libsodium-dev libgtest-dev libbenchmark-dev fonts-noto-cjk
     fonts-wqy-microhei fonts-dejavu-core sound-theme-freedesktop libasound2 dbus)
-test_packages=(clang libclang-rt-14-dev xvfb xauth openbox trayer xdotool x11-utils imagemagick
+test_packages=(clang libclang-rt-14-dev xvfb xauth openbox trayer xdotool wmctrl x11-utils imagemagick
     python3 procps desktop-file-utils appstream lintian clang-format
     dunst python3-vobject python3-icalendar python3-dateutil
     libnova-dev

@@ -120,7 +120,12 @@ e2e_wait_window "壁纸控制" 120 >/dev/null
 
 # Memory as resident (RSS) and as its share of pages used with others (PSS), in kB.
 memory() { awk '/^Rss:|^Pss:/ { printf "%s ", $2 }' "/proc/$E2E_TOLVANE/smaps_rollup"; }
-printf '%-5s %-8s %-8s %-6s %-8s %-8s %s\n' hour rss_kB pss_kB memos rss_after pss_after load
+# Where a step in RSS comes from: the heap and the font files' pages, resident kB.
+heap_and_fonts() {
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { what = ($NF == "[heap]") ? "heap" : ($NF ~ /\.(tt[cf]|otf)$/) ? "font" : "" }
+        /^Rss:/ && what { kb[what] += $2 } END { printf "%d %d", kb["heap"], kb["font"] }' "/proc/$E2E_TOLVANE/smaps"
+}
+printf '%-5s %-8s %-8s %-6s %-8s %-8s %-7s %-7s %s\n' hour rss_kB pss_kB memos rss_after pss_after heap font load
 for ((h = 1; h <= hours; h++)); do
     sleep "$(python3 -c "print(max(0.0, $started + $h * $hour_s - $(date +%s.%N)))")"
     kill -0 "$E2E_TOLVANE" 2>/dev/null || e2e_fail "tolvane ended: $(tail -5 "$E2E_TMP/tolvane.log")"
@@ -128,8 +133,9 @@ for ((h = 1; h <= hours; h++)); do
     stacked=$(memos)
     close_memos
     read -r rss_after pss_after <<<"$(memory)"
-    printf '%-5s %-8s %-8s %-6s %-8s %-8s %s\n' "$h" "$rss" "$pss" "$stacked" "$rss_after" "$pss_after" \
-        "$(cut -d' ' -f1-3 /proc/loadavg)"
+    read -r heap font <<<"$(heap_and_fonts)"
+    printf '%-5s %-8s %-8s %-6s %-8s %-8s %-7s %-7s %s\n' "$h" "$rss" "$pss" "$stacked" "$rss_after" "$pss_after" \
+        "$heap" "$font" "$(cut -d' ' -f1-3 /proc/loadavg)"
 done
 left=$(memos)
 kill -TERM "$E2E_TOLVANE"

@@ -9,7 +9,7 @@
 #include "core/errorbox.h"
 #include "core/httpget.h"
 #include "core/tdm.h"
-#include "platform/fontpages.h"
+#include "platform/filepages.h"
 #include "platform/linux_platform.h"
 #include "platform/windowing.h"
 #include "skin/floatingwindows.h"
@@ -22,7 +22,10 @@
 #include <iostream>
 
 namespace {
-constexpr std::chrono::milliseconds kFirstFontRelease{3000};
+constexpr std::chrono::milliseconds kFirstPageRelease{3000};
+// The minutes from one release of every clean file page to the next: pages of things used now and
+// then (a menu, a dialog) go again; in between only the font files' pages go, every minute.
+constexpr int kCleanPageReleaseMinutes = 60;
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,10 +65,16 @@ int main(int argc, char** argv) {
 
     // An exit asked before the event loop (a signal while a start-up box was up) has run already.
     if (!dm.StartUp() || dm.closed()) return dm.exitCode();
-    // The font files' pages go a moment after the windows' first paint, and again every minute as
-    // new texts bring new glyphs: 0.3 to 3 MB instead of a mapping that only grows.
-    QTimer::singleShot(kFirstFontRelease, [] { tlv::releaseFontFilePages(); });
-    QObject::connect(&dm.timeruse, &tlv::TickTimer::timeout, [] { tlv::releaseFontFilePages(); });
+    // The pages of libraries and fonts that start-up needed and idle does not go a moment after the
+    // windows' first paint (about 15 MB); the font files' pages again every minute as new texts
+    // bring new glyphs, and every clean page again each hour.
+    QTimer::singleShot(kFirstPageRelease, [] { tlv::releaseCleanFilePages(); });
+    QObject::connect(&dm.timeruse, &tlv::TickTimer::timeout, [minutes = 0]() mutable {
+        if (++minutes % kCleanPageReleaseMinutes == 0)
+            tlv::releaseCleanFilePages();
+        else
+            tlv::releaseFontFilePages();
+    });
     int code = QApplication::exec();
     dm.setWindowHost(nullptr); // the windows go before the data module
     return code;

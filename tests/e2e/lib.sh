@@ -23,6 +23,7 @@ e2e_cleanup() {
 e2e_fail() {
     echo "FAIL: $*" >&2
     e2e_shot "failure" || true
+    e2e_describe_windows >&2 || true
     # A window manager that went away makes every later check fail: say so, with its last words.
     if [ -n "${E2E_OPENBOX:-}" ] && ! kill -0 "$E2E_OPENBOX" 2>/dev/null; then
         local status=0
@@ -30,6 +31,20 @@ e2e_fail() {
         echo "openbox is gone (exit status $status): $(tail -5 "$E2E_TMP/openbox.log" 2>/dev/null)" >&2
     fi
     exit 1
+}
+
+# What was on the screen when a check failed: the program's visible windows and what it wrote.
+e2e_describe_windows() {
+    [ -n "${DISPLAY:-}" ] || return 0
+    local w
+    echo "visible windows of tolvane:"
+    for w in $(xdotool search --onlyvisible --classname '^tolvane$' 2>/dev/null); do
+        echo "  $w $(xwininfo -id "$w" 2>/dev/null | awk '/Override Redirect/ { o = $NF }
+            /geometry/ { g = $NF } END { printf "override-redirect %s %s", o, g }') $(xprop -id "$w" WM_NAME 2>/dev/null)"
+    done
+    echo "pointer: $(xdotool getmouselocation 2>/dev/null)"
+    [ -n "$E2E_TMP" ] && [ -s "$E2E_TMP/tolvane.log" ] && echo "tolvane wrote:" && tail -20 "$E2E_TMP/tolvane.log"
+    return 0
 }
 
 # Waits up to $1 seconds for the command in the remaining arguments to succeed.
@@ -258,6 +273,12 @@ e2e_open_tray_menu() {
     [ -n "$icon" ] || e2e_fail "no tray icon"
     e2e_click_in "$icon" 10 10 3
     e2e_wait_menu
+}
+
+# Closes a window as its close box does: the window manager asks the program (WM_DELETE_WINDOW).
+# (xdotool's windowclose destroys the X window behind the program's back instead.)
+e2e_close_window() {
+    wmctrl -i -c "$1" || e2e_fail "the window manager could not be asked to close $1"
 }
 
 # Presses keys in order, a little apart so menus can follow.

@@ -116,7 +116,7 @@ e2e_keys Up Up Right Down Return
 tasks=$(e2e_wait_window "Tolvane--任务管家")
 sleep 0.5
 e2e_shot task-manager
-xdotool windowclose "$tasks"
+e2e_close_window "$tasks"
 e2e_wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Tolvane--任务管家$" | grep -q .' ||
     e2e_fail "the task manager did not close"
 
@@ -126,5 +126,5 @@ e2e_keys Up Up Up Up Right Down Return
 manager=$(e2e_wait_window "Tolvane--便条本")
 sleep 0.5
 e2e_shot notes-manager
-xdotool windowclose "$manager"
+e2e_close_window "$manager"
 echo "memos, notes and life tips windows, tray date tip, managers: passed"
