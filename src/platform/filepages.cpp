@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -33,23 +33,36 @@ struct Mapping {
     }
 };
 
-std::optional<Mapping> parseMapping(const std::string& line) {
+// The next field of a mapping's line (fields are separated by single or padding spaces).
+std::string_view nextField(std::string_view& rest) {
+    const std::size_t begin = std::min(rest.find_first_not_of(' '), rest.size());
+    const std::size_t end = std::min(rest.find(' ', begin), rest.size());
+    const std::string_view field = rest.substr(begin, end - begin);
+    rest.remove_prefix(end);
+    return field;
+}
+
+bool parseHex(std::string_view text, std::uintptr_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// Views, not string streams: the font files' release reads the table every minute, and parsing its
+// five hundred lines through streams was 3 M instructions, more than the rest of that tick.
+std::optional<Mapping> parseMapping(std::string_view line) {
     const std::size_t dash = line.find('-');
-    if (line.empty() || !std::isxdigit(static_cast<unsigned char>(line[0])) || dash == std::string::npos ||
-        dash > line.find(' '))
+    if (line.empty() || !std::isxdigit(static_cast<unsigned char>(line[0])) ||
+        dash == std::string_view::npos || dash > line.find(' '))
         return std::nullopt;
-    std::istringstream fields(line);
-    std::string range, offset, device, inode;
+    std::string_view rest = line;
+    const std::string_view range = nextField(rest);
     Mapping mapping;
-    fields >> range >> mapping.perms >> offset >> device >> inode;
-    std::getline(fields >> std::ws, mapping.path);
-    try {
-        mapping.start = std::stoull(range.substr(0, dash), nullptr, 16);
-        mapping.end = std::stoull(range.substr(dash + 1), nullptr, 16);
-    } catch (const std::exception&) {
+    mapping.perms = std::string(nextField(rest));
+    for (int skipped = 0; skipped < 3; ++skipped) nextField(rest); // offset, device, inode
+    mapping.path = std::string(rest.substr(std::min(rest.find_first_not_of(' '), rest.size())));
+    if (!parseHex(range.substr(0, dash), mapping.start) || !parseHex(range.substr(dash + 1), mapping.end) ||
+        mapping.end <= mapping.start)
         return std::nullopt;
-    }
-    if (mapping.end <= mapping.start) return std::nullopt;
     return mapping;
 }
 

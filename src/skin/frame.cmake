@@ -11,6 +11,7 @@ add_library(tlv_frame STATIC
     ${CMAKE_CURRENT_LIST_DIR}/skinitems.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinlabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/skinpreview.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/skintextlabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/triedskins.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windowoutline.cpp

@@ -1,10 +1,18 @@
 #include "skin/skinlabel.h"
 
+#include "skin/perfont.h"
 #include "skin/skindraw.h"
+#include "skin/skintextlabel.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace tlv {
 
@@ -15,7 +23,7 @@ constexpr const char* kWidens = "widens";
 } // namespace
 
 QLabel* makeSkinLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new TSkinTextLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setAutoFillBackground(false);
@@ -76,17 +84,97 @@ bool digitsOnlyChange(const QString& before, const QString& after) {
     return true;
 }
 
-bool digitsShareOneWidth(const QFont& font) {
-    static QHash<QString, bool> known;
-    const QString key = font.key();
-    if (const auto found = known.constFind(key); found != known.constEnd()) return *found;
-    const QFontMetricsF metrics(font);
-    bool same = true;
-    for (char d = '1'; d <= '9'; ++d)
-        same =
-            same && metrics.horizontalAdvance(QLatin1Char(d)) == metrics.horizontalAdvance(QLatin1Char('0'));
-    known.insert(key, same);
-    return same;
+// Where a font puts a plain text's characters, worked out from each character's advance and ink
+// alone instead of shaping the text: kept per font, each character and each pair measured once
+// (ASCII in tables, since a gauge asks at every refresh).
+class CharacterCells {
+public:
+    static CharacterCells& of(const QFont& font) { return keptForFont<CharacterCells>(font); }
+
+    explicit CharacterCells(const QFont& font) : metrics_(font) {
+        // The hundred pairs of digits at once: "00010203…9899" as wide as its 200 digits apart.
+        QString pairs;
+        for (int n = 0; n < 100; ++n) pairs += QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        qreal apart = 0;
+        for (const QChar c : pairs) apart += cell(c).advance;
+        if (metrics_.horizontalAdvance(pairs) == apart)
+            for (char a = '0'; a <= '9'; ++a)
+                for (char b = '0'; b <= '9'; ++b) asciiPairs_[a * kAscii + b] = 1;
+    }
+
+    struct Cell {
+        qreal advance = 0;
+        qreal inkLeft = 0, inkRight = 0; // the glyph's ink, from its origin
+        bool known = false;
+    };
+    const Cell& cell(QChar c) {
+        Cell& cell = c.unicode() < kAscii ? ascii_[c.unicode()] : others_[c.unicode()];
+        if (!cell.known) {
+            const QRectF ink = metrics_.boundingRect(c);
+            cell = {metrics_.horizontalAdvance(c), ink.left(), ink.right(), true};
+        }
+        return cell;
+    }
+    // The pair shaped together is as wide as its characters apart: no kerning or ligature moves
+    // what follows it.
+    bool plainPair(QChar a, QChar b) {
+        const bool ascii = a.unicode() < kAscii && b.unicode() < kAscii;
+        std::int8_t& plain = ascii ? asciiPairs_[a.unicode() * kAscii + b.unicode()]
+                                   : otherPairs_[(quint32{a.unicode()} << 16) | b.unicode()];
+        if (plain == 0) {
+            const qreal together = metrics_.horizontalAdvance(QString(a) + b);
+            plain = together == cell(a).advance + cell(b).advance ? 1 : -1;
+        }
+        return plain > 0;
+    }
+    bool digitsShareOneWidth() {
+        for (char d = '1'; d <= '9'; ++d)
+            if (cell(QLatin1Char(d)).advance != cell(QLatin1Char('0')).advance) return false;
+        return true;
+    }
+
+private:
+    static constexpr char16_t kAscii = 128;
+
+    QFontMetricsF metrics_;
+    std::array<Cell, kAscii> ascii_{};
+    QHash<char16_t, Cell> others_;
+    std::array<std::int8_t, kAscii * kAscii> asciiPairs_{}; // 0 not measured yet, 1 plain, -1 not
+    QHash<quint32, std::int8_t> otherPairs_;
+};
+
+bool plainText(CharacterCells& cells, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSurrogate() || text[i] == QLatin1Char('&') || text[i] == QLatin1Char('<')) return false;
+        if (i > 0 && !cells.plainPair(text[i - 1], text[i])) return false;
+    }
+    return true;
+}
+
+// The part of a left-aligned label that `before` and `after` (of one width) draw differently:
+// the ink of the characters that changed, a pixel more each side for smoothed edges. An empty
+// rectangle when it cannot be told without shaping the text (then the whole label is repainted).
+QRect changedCells(const QLabel* label, const QString& before, const QString& after) {
+    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+    if ((horizontal != Qt::AlignLeft && horizontal != Qt::AlignLeading) || label->margin() != 0 ||
+        label->indent() > 0 || label->frameWidth() != 0 || label->wordWrap() ||
+        label->layoutDirection() != Qt::LeftToRight)
+        return {};
+    CharacterCells& cells = CharacterCells::of(label->font());
+    if (!plainText(cells, before) || !plainText(cells, after)) return {};
+    qreal x = 0, left = label->width(), right = 0;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (before[i] != after[i])
+            for (const QChar c : {before[i], after[i]}) {
+                left = std::min(left, x + cells.cell(c).inkLeft);
+                right = std::max(right, x + cells.cell(c).inkRight);
+            }
+        x += cells.cell(after[i]).advance;
+    }
+    if (right <= left) return {};
+    const int from = static_cast<int>(std::floor(left)) - 1;
+    const int to = static_cast<int>(std::ceil(right)) + 1;
+    return QRect(from, 0, to - from, label->height()) & label->rect();
 }
 } // namespace
 
@@ -97,10 +185,24 @@ void setLabelText(QLabel* label, const QString& text) {
         fitBox(label);
         return;
     }
-    if (label->text() == text) return;
-    const bool sameSize = digitsOnlyChange(label->text(), text) && digitsShareOneWidth(label->font());
+    const QString before = label->text();
+    if (before == text) return;
+    if (!digitsOnlyChange(before, text) || !CharacterCells::of(label->font()).digitsShareOneWidth()) {
+        label->setText(text);
+        label->adjustSize();
+        return;
+    }
+    // Same size: only the changed digits' cells are painted again (and sent to the screen); the
+    // rest of the label would be drawn with the very same pixels.
+    const QRect changed = changedCells(label, before, text);
+    if (changed.isEmpty() || !label->updatesEnabled()) {
+        label->setText(text);
+        return;
+    }
+    label->setAttribute(Qt::WA_UpdatesDisabled, true);
     label->setText(text);
-    if (!sameSize) label->adjustSize();
+    label->setAttribute(Qt::WA_UpdatesDisabled, false);
+    label->update(changed);
 }
 
 QString fullLabelText(const QLabel* label) {

@@ -113,6 +113,11 @@ void drawLine(PixelView view, HandPoint from, HandPoint to, int penWidth, std::u
               PixelRect clip) {
     const PixelRect area = visible(view, clip);
     if (area.empty() || !view.pixels) return;
+    // Most of a tick's rectangles hold one hand: the others are not walked through at all.
+    const PixelRect bounds = lineBounds(from, to, penWidth);
+    if (bounds.x >= area.x + area.width || area.x >= bounds.x + bounds.width ||
+        bounds.y >= area.y + area.height || area.y >= bounds.y + bounds.height)
+        return;
     penWidth = std::min(penWidth, kWidestPen);
     if (penWidth <= 1)
         drawThin(view, area, from, to, color);

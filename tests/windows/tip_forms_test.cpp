@@ -11,6 +11,7 @@
 #include "text/gbk.h"
 #include "text/listfile.h"
 #include "windows/lifeitems.h"
+#include "windows/lifetips.h"
 #include "windows/lifewindow.h"
 #include "windows/traytip.h"
 #include "windows/traytipitems.h"
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -33,6 +35,44 @@ public:
     LocalTime now() const override { return {{2007, 12, 23}, 10, 0, 0}; }
     std::uint32_t uptimeMs() const override { return (27 * 60 + 5) * 60'000u; }
 };
+
+// A text box as it was drawn before: wrapped to find its lines, then each line's text drawn alone.
+class LinesDrawnAlone : public QWidget {
+public:
+    LinesDrawnAlone(QString text, Qt::Alignment alignment, QColor color)
+        : text_(std::move(text)), alignment_(alignment), color_(color) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QStringList lines = boxLines(text_, font(), size());
+        const int lineHeight = QFontMetrics(font()).lineSpacing();
+        const int total = static_cast<int>(lines.size()) * lineHeight;
+        int y = alignment_ & Qt::AlignVCenter ? (height() - total) / 2 : 0;
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(color_);
+        for (const QString& line : lines) {
+            painter.drawText(QRect(0, y, width(), lineHeight),
+                             static_cast<int>(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+                             line);
+            y += lineHeight;
+        }
+    }
+
+private:
+    QString text_;
+    Qt::Alignment alignment_;
+    QColor color_;
+};
+
+QImage rendered(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(QColor(250, 236, 200));
+    widget->render(&image);
+    return image;
+}
 
 } // namespace
 
@@ -203,6 +243,33 @@ private slots:
         writeTips(utf8ToGbk("早睡早起\r\n"));
         QTRY_COMPARE_WITH_TIMEOUT(life()->Label1->text(), QStringLiteral("早睡早起"), 3000);
         QVERIFY(!openBox());
+    }
+
+    // The box wraps a tip once and draws the lines of that layout: every shipped tip, and texts
+    // with Latin words, paragraphs and a cut end, shows the pixels of drawing each line alone.
+    void aTipIsDrawnFromItsOneLayoutWithThePixelsOfItsLinesDrawnAlone() {
+        h->click("nlifeshow");
+        TTextBox* box = life()->Label1;
+        QVERIFY(box->width() > 40 && box->height() > 20);
+        QStringList texts;
+        for (const std::string& tip : ReadLifeTips(apppath() / "data" / "life.dat"))
+            texts << QString::fromStdString(tip);
+        QVERIFY(texts.size() > 100);
+        texts << QStringLiteral("Drink a glass of water 多喝水, then walk ten minutes 散步十分钟 every day.")
+              << QStringLiteral("第一段\n第二段，Second paragraph\n第三段") << QString(400, QChar(0x6C34));
+        const QColor color(20, 40, 120);
+        box->setTextColor(color);
+        for (const Qt::Alignment alignment : {Qt::Alignment(Qt::AlignCenter), Qt::AlignLeft | Qt::AlignTop}) {
+            box->setAlignment(alignment);
+            for (const QString& text : texts) {
+                box->setText(text);
+                LinesDrawnAlone alone(text, alignment, color);
+                alone.setFont(box->font());
+                alone.resize(box->size());
+                if (rendered(box) != rendered(&alone))
+                    QFAIL(qPrintable(QStringLiteral("drawn otherwise: ") + text));
+            }
+        }
     }
 
     void aLongTipEndsWithAnEllipsis() {
