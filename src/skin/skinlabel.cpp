@@ -144,10 +144,9 @@ private:
 };
 
 bool plainText(CharacterCells& cells, const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isSurrogate() || text[i] == QLatin1Char('&') || text[i] == QLatin1Char('<')) return false;
-        if (i > 0 && !cells.plainPair(text[i - 1], text[i])) return false;
-    }
+    if (!drawnAsItStands(text)) return false;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (!cells.plainPair(text[i - 1], text[i])) return false;
     return true;
 }
 

@@ -55,9 +55,15 @@ private:
     std::deque<QString> order_;
 };
 
-// A text QLabel draws as it stands: no markup, mnemonic, line break, tab or control character,
-// and nothing written right to left.
-bool plainLine(const QString& text) {
+Qt::Alignment horizontalAlignment(const QLabel* label) {
+    // Without the AlignAbsolute visualAlignment adds.
+    return QStyle::visualAlignment(Qt::LeftToRight, label->alignment()) &
+           (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+}
+
+} // namespace
+
+bool drawnAsItStands(const QString& text) {
     for (const QChar c : text) {
         if (c.unicode() < 0x20 || c == QLatin1Char('&') || c == QLatin1Char('<') || c.isSurrogate())
             return false;
@@ -77,23 +83,13 @@ bool plainLine(const QString& text) {
     return true;
 }
 
-} // namespace
-
-namespace {
-Qt::Alignment horizontalAlignment(const QLabel* label) {
-    // Without the AlignAbsolute visualAlignment adds.
-    return QStyle::visualAlignment(Qt::LeftToRight, label->alignment()) &
-           (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
-}
-} // namespace
-
 bool TSkinTextLabel::drawsFromKeptLayout() const {
     const Qt::Alignment horizontal = horizontalAlignment(this);
     return !text().isEmpty() && textFormat() != Qt::RichText && !wordWrap() &&
            frameShape() == QFrame::NoFrame && margin() == 0 && indent() <= 0 && isEnabled() &&
            (horizontal == Qt::AlignLeft || horizontal == Qt::AlignHCenter) &&
            (alignment() & Qt::AlignVertical_Mask) != Qt::AlignBaseline && !font().underline() &&
-           !font().strikeOut() && !font().overline() && plainLine(text());
+           !font().strikeOut() && !font().overline() && drawnAsItStands(text());
 }
 
 void TSkinTextLabel::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,10 @@
 
 namespace tlv {
 
+// A text QLabel draws as it stands: no markup, mnemonic, line break, tab or control character,
+// and nothing written right to left.
+bool drawnAsItStands(const QString& text);
+
 class TSkinTextLabel : public QLabel {
 public:
     using QLabel::QLabel;

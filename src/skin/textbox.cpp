@@ -117,14 +117,18 @@ void drawLine(QPainter& painter, const QRect& box, Qt::Alignment alignment, cons
     line.draw(&painter, QPointF(box.x() + xoff, box.y() + yoff) - line.position());
 }
 
+QStringList lineTexts(const BoxLayout& laid) {
+    QStringList lines;
+    for (const BoxLayout::Line& line : laid.lines) lines << line.text;
+    return lines;
+}
+
 } // namespace
 
 QStringList boxLines(const QString& text, const QFont& font, QSize size, bool* cut) {
     const std::unique_ptr<BoxLayout> laid = layBox(text, font, size);
     if (cut) *cut = laid->cut;
-    QStringList lines;
-    for (const BoxLayout::Line& line : laid->lines) lines << line.text;
-    return lines;
+    return lineTexts(*laid);
 }
 
 TTextBox::~TTextBox() = default;
@@ -136,9 +140,7 @@ const BoxLayout& TTextBox::laidOut() const {
 }
 
 QStringList TTextBox::shownLines() const {
-    QStringList lines;
-    for (const BoxLayout::Line& line : laidOut().lines) lines << line.text;
-    return lines;
+    return lineTexts(laidOut());
 }
 
 void TTextBox::paintEvent(QPaintEvent*) {
