@@ -7,23 +7,11 @@
 
 namespace tlv {
 
-LocalTime SystemClock::now() const {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
-std::uint32_t SystemClock::uptimeMs() const {
-    timespec ts{};
-    clock_gettime(CLOCK_BOOTTIME, &ts);
-    auto ms =
-        static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
-    return static_cast<std::uint32_t>(ms);
-}
-
 namespace {
 
+// The precise wall clock: time() reads the kernel's coarse clock, which lags up to a timer
+// interrupt (several ms) behind and would give the second tick, which comes 1 ms after the
+// second begins, the second before.
 std::int64_t wallMs() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
@@ -36,6 +24,22 @@ LocalTime localTimeAt(std::int64_t ms) {
     localtime_r(&t, &tm);
     return {{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
+
+} // namespace
+
+LocalTime SystemClock::now() const {
+    return localTimeAt(wallMs());
+}
+
+std::uint32_t SystemClock::uptimeMs() const {
+    timespec ts{};
+    clock_gettime(CLOCK_BOOTTIME, &ts);
+    auto ms =
+        static_cast<std::uint64_t>(ts.tv_sec) * 1000u + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
+    return static_cast<std::uint32_t>(ms);
+}
+
+namespace {
 
 double readTimeScale() {
 #ifdef TOLVANE_TIME_SCALE_OPTION

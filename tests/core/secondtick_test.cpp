@@ -2,6 +2,7 @@
 // wall clock, each timing out on its own count of ticks; other intervals keep a timer of their own;
 // with nothing riding the tick does not run.
 #include "core/secondtick.h"
+#include "core/clock.h"
 #include "support/wall_second.h"
 
 #include <QTest>
@@ -39,6 +40,21 @@ private slots:
         QCOMPARE(twos.size(), ones.size() / 2);
         for (std::size_t i = 0; i < twos.size(); ++i) QCOMPARE(twos[i] / 1000, ones[2 * i + 1] / 1000);
         QVERIFY(!SecondTick::instance().running());
+    }
+
+    // A tick comes a millisecond into the second: the clock the windows read must say that
+    // second already, or the second hand stands still for a tick and then jumps two.
+    void theClockReadsTheNewSecondAtEveryTick() {
+        TickTimer one;
+        one.setInterval(1000);
+        std::vector<std::pair<std::int64_t, int>> seen; // wall ms, the clock's second
+        connect(&one, &TickTimer::timeout, [&] { seen.emplace_back(wallMs(), tlv::clock().now().second); });
+        waitForMidSecond();
+        one.start();
+        QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 5, 8000);
+        one.stop();
+        for (const auto& [ms, second] : seen)
+            QVERIFY2(second == ms / 1000 % 60, qPrintable(QString("%1 at %2 ms").arg(second).arg(ms % 60000)));
     }
 
     void aTimerStoppedOrStartedAnewBeginsItsCountAgain() {
