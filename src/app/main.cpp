@@ -22,7 +22,9 @@
 #include <iostream>
 
 namespace {
-constexpr std::chrono::milliseconds kFirstPageRelease{3000};
+// Start-up is over once the missing-tray notice has had its time to open: its box and font are
+// start-up's pages too.
+constexpr std::chrono::milliseconds kFirstPageRelease{tlv::kTrayHostGraceMs + 3000};
 // The minutes from one release of every clean file page to the next: pages of things used now and
 // then (a menu, a dialog) go again; in between only the font files' pages go, every minute.
 constexpr int kCleanPageReleaseMinutes = 60;

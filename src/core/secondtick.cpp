@@ -97,6 +97,9 @@ void SecondTick::fire() {
         scaledTicks_ += std::max<std::int64_t>(due, 1);
     }
     for (std::int64_t i = 0; i < ticks && !riders_.empty(); ++i) deliver();
+    // The windows the riders changed paint now, in this wake-up, all in one pass: left to the
+    // event loop, they would cost a second pass and another round of writes to the X server.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     if (!riders_.empty()) arm();
 }
 

@@ -38,8 +38,6 @@ void setupTimer(TickTimer& timer, const char* name, int intervalMs, bool running
 constexpr int kSaveDelayMs = 2000;
 // The answer of a run that is ending to a second start.
 constexpr const char* kEndingReply = "ending";
-// A panel started with the session may come up a little after the program.
-constexpr int kTrayHostGraceMs = 5000;
 
 const char* const kNoTrayTitle = "Tolvane 的图标无法显示";
 const char* const kNoTrayText = "这个桌面没有系统托盘，看不到 Tolvane 的图标。"

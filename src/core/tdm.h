@@ -19,6 +19,10 @@ class TFormlogin;
 class TFormpop;
 class WindowHost;
 
+// A panel started with the session may come up a little after the program: the notice that no tray
+// host shows the icon waits this long.
+inline constexpr int kTrayHostGraceMs = 5000;
+
 class Tdm : public QObject {
     Q_OBJECT
 public:

@@ -96,8 +96,8 @@ void TFormfuclock::TimerTimer() {
     dirty &= face_.rect();
     if (dirty.isEmpty()) return;
     for (const QRect& r : dirty) drawFace(r);
-    // Shown at once, inside this tick: no second pass of the event loop for the repaint.
-    PaintBox1->repaint(dirty);
+    // Painted with the other windows at the end of the tick.
+    PaintBox1->update(dirty);
 }
 
 void TFormfuclock::showEvent(QShowEvent* event) {

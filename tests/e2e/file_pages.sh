@@ -21,8 +21,8 @@ e2e_wait_tray_icon 15 >/dev/null
 e2e_wait_window "内存情况" >/dev/null
 before=$(qt_tables_kb)
 [ "$before" -gt 256 ] || e2e_fail "Qt's tables were not resident after start-up: $before kB"
-# The release comes 3 s after start.
-e2e_wait_for 10 tables_released ||
+# The release comes 8 s after start, once the missing-tray notice has had its time.
+e2e_wait_for 15 tables_released ||
     e2e_fail "Qt's symbol and relocation tables stayed resident: $before kB, now $(qt_tables_kb) kB"
 after=$(qt_tables_kb)
 e2e_shot released

@@ -251,6 +251,7 @@ private slots:
         clock->Imageback->installEventFilter(&picture);
         fixed.time.second = 1; // the seconds hand moves from twelve, near the top
         clock->TimerTimer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); // as the second tick does
         test::FormHarness::settle();
         setClock(nullptr);
         QVERIFY(!face.painted.isEmpty());
