@@ -1,8 +1,8 @@
 // The shared second tick: timers of whole seconds ride on one wake-up at the whole second of the
 // wall clock, each timing out on its own count of ticks; other intervals keep a timer of their own;
 // with nothing riding the tick does not run.
-#include "core/secondtick.h"
 #include "core/clock.h"
+#include "core/secondtick.h"
 #include "support/wall_second.h"
 
 #include <QTest>
@@ -54,7 +54,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 5, 8000);
         one.stop();
         for (const auto& [ms, second] : seen)
-            QVERIFY2(second == ms / 1000 % 60, qPrintable(QString("%1 at %2 ms").arg(second).arg(ms % 60000)));
+            QVERIFY2(second == ms / 1000 % 60,
+                     qPrintable(QString("%1 at %2 ms").arg(second).arg(ms % 60000)));
     }
 
     void aTimerStoppedOrStartedAnewBeginsItsCountAgain() {
