@@ -1,9 +1,11 @@
 // The shared second tick: timers of whole seconds ride on one wake-up at the whole second of the
 // wall clock, each timing out on its own count of ticks; other intervals keep a timer of their own;
 // with nothing riding the tick does not run.
-#include "core/clock.h"
 #include "core/secondtick.h"
 #include "support/wall_second.h"
+
+// After Qt's headers: moc reads this file, and alone it cannot parse what <compare> includes.
+#include "core/clock.h"
 
 #include <QTest>
 
