@@ -278,6 +278,24 @@ private slots:
         for (std::int64_t t : paints.times) QVERIFY2(t % 1000 < 300, qPrintable(QString::number(t % 1000)));
     }
 
+    void aTickPaintsTheHandsInItsOwnPass() {
+        click("nclockshow");
+        auto* clock = static_cast<TFormfuclock*>(clockWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(clock));
+        PaintRecorder face;
+        clock->PaintBox1->installEventFilter(&face);
+        // Connected after the window's own refresh: runs in the same tick, once the hands moved.
+        // What the loop does next must find them painted, not an update still waiting.
+        int paintedBeforeTheLoop = -1;
+        QMetaObject::Connection watch = connect(&clock->Timer1, &TickTimer::timeout, clock, [&] {
+            face.painted = QRegion();
+            QTimer::singleShot(0, clock, [&] { paintedBeforeTheLoop = !face.painted.isEmpty(); });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(paintedBeforeTheLoop != -1, 2500);
+        disconnect(watch);
+        QCOMPARE(paintedBeforeTheLoop, 1);
+    }
+
     void aHiddenWindowsTimerStopsAndStartsAgainWhenItShows() {
         click("nclockshow");
         TFloatingWindow* w = clockWindow();
