@@ -1,10 +1,11 @@
 #include "monitors/cpusampler.h"
 
+#include "monitors/procfile.h"
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ctime>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -29,20 +30,22 @@ std::optional<int> CpuSampler::sample(const CpuSample& now) {
 
 std::optional<std::uint64_t> procStatIdleTicks(std::string_view procStat) {
     if (!procStat.starts_with("cpu ")) return std::nullopt;
-    const std::size_t end = procStat.find('\n');
-    std::istringstream line(
-        std::string(procStat.substr(4, end == std::string_view::npos ? procStat.size() - 4 : end - 4)));
+    std::string_view line = procStat.substr(4);
+    line = line.substr(0, line.find('\n'));
     std::uint64_t values[5]{};
-    for (std::uint64_t& v : values)
-        if (!(line >> v)) return std::nullopt;
+    for (std::uint64_t& v : values) {
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), v);
+        if (error != std::errc()) return std::nullopt;
+        line.remove_prefix(static_cast<std::size_t>(end - line.data()));
+    }
     return values[3] + values[4]; // idle + iowait
 }
 
 std::optional<CpuSample> readCpuSample() {
-    std::ifstream in("/proc/stat");
+    static ProcFile procStat("/proc/stat");
     char buffer[512];
-    in.read(buffer, sizeof buffer);
-    const auto idle = procStatIdleTicks(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
+    const auto idle = procStatIdleTicks(procStat.read(buffer));
     if (!idle) return std::nullopt;
     static const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
     if (ticksPerSecond <= 0) return std::nullopt;

@@ -1,9 +1,10 @@
 #include "monitors/memory.h"
 
+#include "monitors/procfile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 
 namespace tlv {
@@ -50,10 +51,9 @@ std::optional<MemoryFigures> parseMeminfo(std::string_view meminfo) {
 }
 
 std::optional<MemoryFigures> readMemoryFigures() {
-    std::ifstream in("/proc/meminfo");
+    static ProcFile meminfo("/proc/meminfo");
     char buffer[4096];
-    in.read(buffer, sizeof buffer);
-    return parseMeminfo(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
+    return parseMeminfo(meminfo.read(buffer));
 }
 
 std::string memoryText(const MemoryAmount& amount) {

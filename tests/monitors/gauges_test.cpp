@@ -2,11 +2,17 @@
 #include "monitors/cpusampler.h"
 #include "monitors/disks.h"
 #include "monitors/memory.h"
+#include "monitors/procfile.h"
 #include "skin/skinkinds.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 using namespace tlv;
+namespace fs = std::filesystem;
 
 TEST(CpuSampler, TheFirstSampleOnlyStoresTimes) {
     CpuSampler s;
@@ -38,6 +44,29 @@ TEST(CpuSampler, ProcStatIdleIsIdlePlusIowait) {
     EXPECT_EQ(procStatIdleTicks("cpu  10 20 30 400 5 6 7 0 0 0\ncpu0 1 2 3 4 5\n"), 405u);
     EXPECT_EQ(procStatIdleTicks("intr 1 2 3"), std::nullopt);
     EXPECT_EQ(procStatIdleTicks("cpu  1 2"), std::nullopt);
+    EXPECT_EQ(procStatIdleTicks("cpu  1 2 x 4 5"), std::nullopt);
+    EXPECT_EQ(procStatIdleTicks("cpu 1 2 3 4 5"), 9u);
+    EXPECT_EQ(procStatIdleTicks("cpu  1 2 3 4\n5 6"), std::nullopt); // the line ends too soon
+}
+
+// Kept open, the file must give its text again at every sample, not an end of file after the first.
+TEST(ProcFile, EveryReadGivesTheWholeTextAgain) {
+    ProcFile stat("/proc/stat");
+    char buffer[64];
+    for (int sample = 0; sample < 3; ++sample) EXPECT_TRUE(stat.read(buffer).starts_with("cpu ")) << sample;
+}
+
+TEST(ProcFile, AFileThatCannotBeReadGivesNothingUntilItCan) {
+    const fs::path file = fs::temp_directory_path() / ("procfile-test-" + std::to_string(::getpid()));
+    fs::remove(file);
+    ProcFile reader(file.string());
+    char buffer[8];
+    EXPECT_TRUE(reader.read(buffer).empty());
+    std::ofstream(file) << "first";
+    EXPECT_EQ(reader.read(buffer), "first");
+    std::ofstream(file) << "the second"; // the same file written again, read to the buffer's size
+    EXPECT_EQ(reader.read(buffer), "the seco");
+    fs::remove(file);
 }
 
 TEST(CpuPicture, LoadsChooseTheirPicture) {
