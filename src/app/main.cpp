@@ -26,8 +26,12 @@ namespace {
 // start-up's pages too.
 constexpr std::chrono::milliseconds kFirstPageRelease{tlv::kTrayHostGraceMs + 3000};
 // The minutes from one release of every clean file page to the next: pages of things used now and
-// then (a menu, a dialog) go again; in between only the font files' pages go, every minute.
+// then (a menu, a dialog) go again.
 constexpr int kCleanPageReleaseMinutes = 60;
+// In between only the font files' pages go. New texts map about 0.4 MB of them a minute, and every
+// release makes the next glyphs fault the files' tables in again (3-7 ms of a minute's 70 at
+// idle): every five minutes holds both down.
+constexpr int kFontPageReleaseMinutes = 5;
 } // namespace
 
 int main(int argc, char** argv) {
@@ -68,13 +72,13 @@ int main(int argc, char** argv) {
     // An exit asked before the event loop (a signal while a start-up box was up) has run already.
     if (!dm.StartUp() || dm.closed()) return dm.exitCode();
     // The pages of libraries and fonts that start-up needed and idle does not go a moment after the
-    // windows' first paint (about 15 MB); the font files' pages again every minute as new texts
-    // bring new glyphs, and every clean page again each hour.
+    // windows' first paint (about 15 MB); the font files' pages again every few minutes as new
+    // texts bring new glyphs, and every clean page again each hour.
     QTimer::singleShot(kFirstPageRelease, [] { tlv::releaseCleanFilePages(); });
     QObject::connect(&dm.timeruse, &tlv::TickTimer::timeout, [minutes = 0]() mutable {
         if (++minutes % kCleanPageReleaseMinutes == 0)
             tlv::releaseCleanFilePages();
-        else
+        else if (minutes % kFontPageReleaseMinutes == 0)
             tlv::releaseFontFilePages();
     });
     int code = QApplication::exec();

@@ -17,7 +17,7 @@
 namespace tlv {
 
 // Lets go of the mapped pages of every read-only private font file mapping (.ttf, .ttc, .otf,
-// .otc, .pfb, .pcf). Reads /proc/self/maps only: cheap enough for every minute. Gives the number
+// .otc, .pfb, .pcf). Reads /proc/self/maps only: cheap enough for every few minutes. Gives the number
 // of mappings released.
 std::size_t releaseFontFilePages();
 
