@@ -1,6 +1,7 @@
 #include "windows/clockwindow.h"
 
 #include "core/clock.h"
+#include "platform/screenput.h"
 #include "skin/skindraw.h"
 #include "skin/skinformat.h"
 #include "skin/skinpicture.h"
@@ -54,6 +55,7 @@ TFormfuclock::TFormfuclock(FloatingWindows& host, Flags flags)
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     addDragControl(PaintBox1);
     setDragArea(PaintBox1);
+    screenPut_ = new ScreenPut(PaintBox1);
 }
 
 Image TFormfuclock::readSkin(const std::filesystem::path& file) {
@@ -96,8 +98,9 @@ void TFormfuclock::TimerTimer() {
     dirty &= face_.rect();
     if (dirty.isEmpty()) return;
     for (const QRect& r : dirty) drawFace(r);
-    // Painted with the other windows at the end of the tick.
-    PaintBox1->update(dirty);
+    // The moved hands' pixels straight to the screen where that can be done; otherwise painted
+    // with the other windows at the end of the tick.
+    if (!screenPut_->put(face_, dirty)) PaintBox1->update(dirty);
 }
 
 void TFormfuclock::showEvent(QShowEvent* event) {

@@ -10,6 +10,8 @@ class QPainter;
 
 namespace tlv {
 
+class ScreenPut;
+
 class TFormfuclock : public TFloatingWindow {
     Q_OBJECT
 public:
@@ -45,6 +47,7 @@ private:
     tqsclock skin_;
     ClockHands hands_;
     QImage face_;
+    ScreenPut* screenPut_ = nullptr;
 };
 
 } // namespace tlv

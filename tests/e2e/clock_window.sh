@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The clock window on a real desktop: shown from the tray menu with the default skin's size and
-# outline, kept below normal windows and out of the taskbar, made topmost from the tray, given
-# opacity 50 from its own menu, dragged, and found at its new place after exit and a new start.
+# outline, its hands moving, kept below normal windows and out of the taskbar, made topmost from
+# the tray, given opacity 50 from its own menu, dragged, and found at its new place after exit and
+# a new start.
 source "$(dirname "$0")/lib.sh"
 e2e_setup
 
@@ -68,6 +69,15 @@ state=$(window_state "$clock")
 for want in _NET_WM_STATE_BELOW _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
     grep -q "$want" <<<"$state" || e2e_fail "clock window state lacks $want: $state"
 done
+
+# The hands move every second with the clock the only window of the program: the moved hands'
+# pixels reach the screen in the tick that moved them.
+hands_moved() {
+    import -window "$clock" "$E2E_TMP/hands-before.png" && sleep 1.2 &&
+        import -window "$clock" "$E2E_TMP/hands-after.png" &&
+        [ "$(compare -metric AE "$E2E_TMP/hands-before.png" "$E2E_TMP/hands-after.png" null: 2>&1)" != 0 ]
+}
+e2e_wait_for 5 hands_moved || e2e_fail "the clock's hands did not move in a second"
 
 # A normal window opened later over it stays above it, even after the clock is clicked.
 read -r cx cy < <(e2e_corner "$clock" | tr , ' ')

@@ -106,8 +106,27 @@ e2e_setup() {
     E2E_OPENBOX=$!
     E2E_PIDS+=($!)
     e2e_wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || e2e_fail "openbox did not start"
+    # openbox names itself on the root window a moment before it takes windows in, and a window
+    # mapped in between is never shown: wait until it manages a throwaway window.
+    local tries=0
+    until e2e_wm_manages_windows; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 10 ] || e2e_fail "openbox shows no window"
+    done
     kill -0 "$E2E_OPENBOX" 2>/dev/null || e2e_fail "openbox ended at its start"
     [ "${E2E_TRAY:-1}" = 0 ] || e2e_start_tray
+}
+
+# Maps a throwaway window and gives it a second to be managed by the window manager (WM_STATE).
+e2e_probe_managed() { xprop -id "$(xdotool search --name '^e2e-wm-probe$' | head -n 1)" WM_STATE | grep -q Normal; }
+e2e_wm_manages_windows() {
+    local probe managed=0
+    xmessage -title e2e-wm-probe -geometry +0+0 probe >/dev/null 2>&1 &
+    probe=$!
+    e2e_wait_for 1 e2e_probe_managed && managed=1
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    [ "$managed" = 1 ]
 }
 
 # trayer, the XEmbed tray host.
