@@ -62,6 +62,11 @@ QImage serverPixels(const QWidget& window) {
     return pixels.copy();
 }
 
+bool shown(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 bool sameRgb(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
@@ -74,8 +79,7 @@ class ScreenPutTest : public QObject {
 private slots:
     void thePutPixelsReachTheServerWithoutAPaint() {
         PictureWindow window({120, 90});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         QTRY_VERIFY(sameRgb(serverPixels(window), window.picture));
         ScreenPut put(&window);
         const int paints = window.paints;
@@ -94,8 +98,7 @@ private slots:
     void anUncoveredWindowShowsThePutPixelsNotQtsOldCopy() {
         PictureWindow window({120, 90});
         window.move(100, 100);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ScreenPut put(&window);
         QPainter(&window.picture).fillRect(QRect(0, 0, 120, 90), Qt::yellow);
         QVERIFY(put.put(window.picture, QRect(0, 0, 120, 90)));
@@ -104,8 +107,7 @@ private slots:
         QWidget cover;
         cover.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         cover.setGeometry(window.geometry());
-        cover.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        QVERIFY(shown(cover));
         QTRY_VERIFY(!sameRgb(serverPixels(window), window.picture)); // the cover's pixels there
         cover.hide();
         // The window shows the picture again, not the dark blue that Qt's backing store still held.
@@ -116,8 +118,7 @@ private slots:
         // 1000 × 700 pixels are 2.8 MB, past the 256 kB of a request without BIG-REQUESTS.
         PictureWindow window({1000, 700});
         window.move(0, 0);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ScreenPut put(&window);
         for (int y = 0; y < window.picture.height(); ++y)
             for (int x = 0; x < window.picture.width(); ++x)
@@ -129,8 +130,7 @@ private slots:
 
     void aPictureWithAlphaIsLeftToQt() {
         PictureWindow window({40, 40});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(shown(window));
         ScreenPut put(&window);
         QVERIFY(!put.put(window.picture.convertToFormat(QImage::Format_ARGB32), window.rect()));
         QWidget hidden;
