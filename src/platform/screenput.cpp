@@ -65,7 +65,8 @@ bool ScreenPut::put(const QImage& picture, const QRegion& region) {
     const QPoint offset = widget_->mapTo(top, QPoint());
     // A request may not exceed the server's limit: a large area goes in bands of rows.
     const std::size_t maxBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4;
-    const QRegion inside = region.intersected(picture.rect());
+    // Only where the widget shows: X knows nothing of the widgets above it or of its parent's edges.
+    const QRegion inside = region.intersected(picture.rect()).intersected(widget_->visibleRegion());
     std::vector<std::uint32_t> rows;
     for (const QRect& r : inside) {
         const std::size_t rowBytes = std::size_t(r.width()) * 4;

@@ -20,7 +20,8 @@ namespace tlv {
 class ScreenPut : public QObject {
 public:
     // The widget shows the picture from its top left corner, and its paint event draws the
-    // picture's pixels as they are (no scaling, no blending).
+    // picture's pixels as they are (no scaling, no blending). Pixels go only where the widget
+    // shows, not under a sibling above it.
     explicit ScreenPut(QWidget* widget);
     ~ScreenPut() override;
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QTest>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
@@ -126,6 +127,26 @@ private slots:
         QVERIFY(put.put(window.picture, window.rect()));
         QVERIFY(sameRgb(serverPixels(window), window.picture));
         QVERIFY(!xcb_connection_has_error(connection()));
+    }
+
+    void aSiblingAboveTheWidgetKeepsItsPixels() {
+        QWidget window;
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        window.setFixedSize(120, 90);
+        PictureWindow surface({120, 90});
+        surface.setParent(&window, Qt::Widget);
+        QWidget above(&window);
+        above.setGeometry(0, 0, 60, 90);
+        above.setPalette(QPalette(Qt::red));
+        above.setAutoFillBackground(true);
+        QVERIFY(shown(window));
+        QTRY_COMPARE(QColor(serverPixels(window).pixel(10, 10)), QColor(Qt::red));
+        ScreenPut put(&surface);
+        surface.picture.fill(Qt::yellow);
+        QVERIFY(put.put(surface.picture, surface.rect()));
+        const QImage shown = serverPixels(window);
+        QCOMPARE(QColor(shown.pixel(10, 10)), QColor(Qt::red));
+        QCOMPARE(QColor(shown.pixel(100, 10)), QColor(Qt::yellow));
     }
 
     void aPictureWithAlphaIsLeftToQt() {
