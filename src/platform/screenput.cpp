@@ -1,12 +1,12 @@
 #include "platform/screenput.h"
 
+#include "platform/x11connection.h"
+
 #include <QAbstractEventDispatcher>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -17,11 +17,6 @@
 namespace tlv {
 
 namespace {
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 // Pixels of depth 24 travel as the little-endian 32-bit words that QImage::Format_RGB32 holds.
 bool serverTakesRgb32(xcb_connection_t* c) {

@@ -1,7 +1,7 @@
 #pragma once
 // Pixels put straight onto a widget's window on the X server, past Qt's painting. The clock's hands
-// move every second; a repaint through Qt (the paint event, the backing store, its flush) cost the
-// idle tick a third of a millisecond on its own, several times what putting the moved pixels costs.
+// move every second, and a repaint through Qt (the paint event, the backing store, its flush) was
+// about 0.1 ms of each idle second's 1 ms that putting the moved pixels does not cost.
 //
 // What is put this way is not in Qt's backing store, which Qt shows again as it stands when the
 // window is exposed: the widget is then repainted through Qt first, from the same picture.

@@ -1,6 +1,7 @@
 #include "platform/windowing.h"
 
 #include "platform/swayplacement.h"
+#include "platform/x11connection.h"
 
 #include <QEvent>
 #include <QFont>
@@ -26,12 +27,12 @@
 
 namespace tlv {
 
-namespace {
-
 xcb_connection_t* x11Connection() {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
+
+namespace {
 
 // An atom stays the same while the server runs, so each is asked for once (a round trip), not
 // again by every window shown at start-up.
